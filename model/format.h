@@ -1,0 +1,9 @@
+#pragma once
+// printf-style formatting into a std::string, used for every message the program builds.
+#include <string>
+
+std::string Format(const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;

@@ -1,0 +1,8 @@
+#pragma once
+// The table's action buttons: a green block with the caption in black, the same in every state.
+#include "toolkit/controls.h"
+
+class CActionButton : public CButton {
+public:
+    void DrawItem(CDrawContext& dc, const CRect& rect) override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Numbers of the program's resources.
+enum ResourceId {
+    IDD_ABOUTBOX = 100,
+    IDS_ABOUTBOX = 101,
+    IDD_LAUNCHER = 102,
+    IDR_MAINFRAME = 128,  // program icon
+    IDD_TABLE = 129,
+    IDD_BID = 130,
+    IDD_TRUMP = 131,
+    IDB_CARD_BACK = 139,
+    IDB_CARD_BLANK = 141,
+    IDB_CARD_FIRST = 142,  // 142..193: the faces in card-code order
+    IDD_NAME = 194,
+};
+
+// "&About Quorlin..." for IDS_ABOUTBOX, "" for any other id.
+const char* LoadResourceString(int id);
