@@ -1,0 +1,5 @@
+#include "table/table_dlg.h"
+
+void CTableDlg::EndTrick() {}
+void CTableDlg::ShowHandResult() {}
+void CTableDlg::ShowGameEnd() {}

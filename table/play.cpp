@@ -1,0 +1,4 @@
+#include "table/table_dlg.h"
+
+void CTableDlg::RunPlayStep() {}
+void CTableDlg::ConfirmPlay() {}

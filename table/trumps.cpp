@@ -1,0 +1,3 @@
+#include "table/table_dlg.h"
+
+void CTableDlg::RunTrumpStep() {}
