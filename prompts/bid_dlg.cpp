@@ -1,0 +1,57 @@
+#include "prompts/bid_dlg.h"
+#include <iterator>
+#include "model/settings.h"
+#include "prompts/prompt_alt_key.h"
+#include "res/resource_ids.h"
+
+namespace {
+constexpr int kFirstOption = 1160;  // "15", "20", "25", "30", "Pass"
+constexpr int kPassChoice = 4;
+constexpr std::uint32_t kBidOfChoice[] = {15, 20, 25, 30, 0};
+constexpr int kOptionCount = static_cast<int>(std::size(kBidOfChoice));
+constexpr int kHighestBidChoice = 3;
+}  // namespace
+
+CBidDlg::CBidDlg(CDialog* parent, std::uint32_t currentBid, std::uint32_t seat, bool dealer, int x, int y)
+    : CDialog(IDD_BID, parent),
+      m_nCurrentBid(currentBid),
+      m_nSeat(seat),
+      m_bDealer(dealer),
+      m_nPosX(x),
+      m_nPosY(y) {
+    OnClickedRange(kFirstOption, kFirstOption + kOptionCount - 1, [this](int id) { OnChoice(id); });
+}
+
+void CBidDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Radio(dx, kFirstOption, m_nChoice);
+}
+
+bool CBidDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetWindowText(DisplayName(m_nSeat));
+    MoveWindowTo(m_nPosX, m_nPosY);
+
+    // A bid must top the one in force; only the dealer may hold at 30. "Pass" always stays.
+    for (int choice = 0; choice < kPassChoice && kBidOfChoice[choice] <= m_nCurrentBid; ++choice) {
+        if (!(choice == kHighestBidChoice && m_bDealer))
+            EnableControl(kFirstOption + choice, false);
+    }
+
+    m_nBid = 0;
+    m_nChoice = kPassChoice;
+    SetForegroundWindow();
+    UpdateData(false);
+    m_nPromptTimer = StartAltKeyTimer(*this);
+    return true;
+}
+
+void CBidDlg::OnChoice(int /*id*/) {
+    UpdateData(true);
+    if (m_nChoice >= 0 && m_nChoice < kOptionCount)
+        m_nBid = kBidOfChoice[m_nChoice];
+}
+
+void CBidDlg::OnTimer(unsigned id) {
+    DeliverAltKey(*this, m_nPromptTimer);
+    CDialog::OnTimer(id);
+}

@@ -1,0 +1,41 @@
+#include "prompts/name_dlg.h"
+#include "model/format.h"
+#include "model/settings.h"
+#include "res/resource_ids.h"
+
+namespace {
+constexpr int kNameBox = 1170;
+constexpr std::uint32_t kPlayersWithOnePartner = 4;
+}  // namespace
+
+CNameDlg::CNameDlg(CDialog* parent, bool you, bool partner, std::uint32_t number, std::string* target)
+    : CDialog(IDD_NAME, parent), m_bYou(you), m_bPartner(partner), m_nNumber(number), m_pTarget(target) {}
+
+void CNameDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Control(dx, kNameBox, m_cbNames);
+    DDX_CBString(dx, kNameBox, m_strName);
+}
+
+bool CNameDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (const char* name : g_strDefaultName)
+        m_cbNames.AddString(name);
+    m_cbNames.SetCurSel(0);
+
+    if (m_bYou)
+        SetWindowText("Your name");
+    else if (m_bPartner && g_nPlayers == kPlayersWithOnePartner)
+        SetWindowText("Partner name");
+    else if (m_bPartner)
+        SetWindowText(Format("Partner %u name", m_nNumber));
+    else
+        SetWindowText(Format("Opponent %u name", m_nNumber));
+    return true;
+}
+
+void CNameDlg::OnOK() {
+    UpdateData(true);
+    if (m_pTarget)
+        *m_pTarget = m_strName;
+    CDialog::OnOK();
+}

@@ -1,0 +1,142 @@
+#include "prompts/bid_dlg.h"
+#include "prompt_fixture.h"
+
+namespace {
+constexpr int kBid15 = 1160, kBid20 = 1161, kBid25 = 1162, kBid30 = 1163, kPass = 1164;
+constexpr int kOptions[] = {kBid15, kBid20, kBid25, kBid30, kPass};
+
+// Counts the prompt's timer ticks, so a test sees when the Alt key press is due.
+class TickCountingBidDlg : public CBidDlg {
+public:
+    using CBidDlg::CBidDlg;
+    int m_nTicks = 0;
+
+protected:
+    void OnTimer(unsigned id) override {
+        ++m_nTicks;
+        CBidDlg::OnTimer(id);
+    }
+};
+}  // namespace
+
+using BidDlgTest = PromptTest;
+
+TEST_F(BidDlgTest, OffersOnlyTheBidsThatTopTheOneInForce) {
+    struct Case {
+        std::uint32_t highBid;
+        bool dealer;
+        std::vector<int> enabled;
+    };
+    const Case cases[] = {
+        {0, false, {kBid15, kBid20, kBid25, kBid30, kPass}},
+        {0, true, {kBid15, kBid20, kBid25, kBid30, kPass}},
+        {15, false, {kBid20, kBid25, kBid30, kPass}},
+        {15, true, {kBid20, kBid25, kBid30, kPass}},
+        {20, false, {kBid25, kBid30, kPass}},
+        {20, true, {kBid25, kBid30, kPass}},
+        {25, false, {kBid30, kPass}},
+        {25, true, {kBid30, kPass}},
+        {30, false, {kPass}},
+        {30, true, {kBid30, kPass}},
+        {1000, false, {kPass}},  // beyond any real bid: still only "Pass"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "high bid " << c.highBid << (c.dealer ? ", dealer" : ""));
+        CBidDlg dlg(nullptr, c.highBid, 2, c.dealer, 40, 40);
+        RunModal(dlg, [&](CDialog& d) {
+            std::vector<int> enabled;
+            for (int id : kOptions)
+                if (d.IsControlEnabled(id))
+                    enabled.push_back(id);
+            EXPECT_EQ(enabled, c.enabled);
+            for (int id : kOptions)
+                EXPECT_EQ(d.IsDlgButtonChecked(id), id == kPass) << "button " << id;
+            d.ClickDlgButton(IDOK);
+        });
+    }
+}
+
+TEST_F(BidDlgTest, AnswersTheLastOptionClickedHoweverItCloses) {
+    struct Case {
+        const char* what;
+        std::uint32_t highBid;
+        bool dealer;
+        std::vector<int> steps;
+        std::uint32_t bid;
+        int result;
+    };
+    const Case cases[] = {
+        {"OK at once", 0, false, {IDOK}, 0, IDOK},
+        {"Escape at once", 0, false, {kPressEscape}, 0, IDCANCEL},
+        {"25 then Pass", 0, false, {kBid25, kPass, IDOK}, 0, IDOK},
+        {"20 then 30", 15, false, {kBid20, kBid30, IDOK}, 30, IDOK},
+        {"Escape keeps the choice", 0, false, {kBid25, kPressEscape}, 25, IDCANCEL},
+        {"dealer holds at 30", 30, true, {kBid30, IDOK}, 30, IDOK},
+        {"only Pass left", 30, false, {IDOK}, 0, IDOK},
+        {"a disabled bid cannot be chosen", 25, false, {kBid15, IDOK}, 0, IDOK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBidDlg dlg(nullptr, c.highBid, 1, c.dealer, 40, 40);
+        const int result = RunModal(dlg, [&](CDialog& d) {
+            Perform(d, c.steps);
+            EXPECT_FALSE(d.IsOpen());
+        });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(dlg.m_nBid, c.bid);
+    }
+}
+
+TEST_F(BidDlgTest, IsTitledWithTheSeatsNameAndOpensWhereAsked) {
+    g_strPlayerName[2] = "Mirra";
+    struct Case {
+        std::uint32_t seat;
+        const char* caption;
+    };
+    const Case cases[] = {{2, "Player 2"}, {3, "Mirra"}, {6, "Player 6"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        CBidDlg dlg(nullptr, 0, c.seat, false, 120, 90);
+        RunModal(dlg, [&](CDialog& d) {
+            EXPECT_EQ(d.GetWindowText(), c.caption);
+            const CRect frame = d.GetWindowScreenRect();
+            EXPECT_EQ(frame.left, 120);
+            EXPECT_EQ(frame.top, 90);
+            d.ClickDlgButton(IDOK);
+        });
+    }
+}
+
+TEST_F(BidDlgTest, PressesAltOnceASecondAfterOpening) {
+    TickCountingBidDlg dlg(nullptr, 0, 1, false, 40, 40);
+    RunModal(dlg, [&](CDialog& d) {
+        ManualClock::Advance(999);
+        EXPECT_EQ(dlg.m_nTicks, 0);
+        ManualClock::Advance(1);
+        EXPECT_EQ(dlg.m_nTicks, 1);
+        EXPECT_FALSE(IsArmed(d));
+        ManualClock::Advance(5000);
+        EXPECT_EQ(dlg.m_nTicks, 1);
+        EXPECT_TRUE(d.IsOpen());
+        d.ClickDlgButton(IDOK);
+    });
+}
+
+TEST_F(BidDlgTest, PressesNoAltWhenClosedWithinASecond) {
+    TickCountingBidDlg dlg(nullptr, 0, 1, false, 40, 40);
+    RunModal(dlg, [&](CDialog& d) {
+        ManualClock::Advance(500);
+        d.ClickDlgButton(IDOK);
+    });
+    ManualClock::Advance(5000);
+    EXPECT_EQ(dlg.m_nTicks, 0);
+    EXPECT_FALSE(IsArmed(dlg));
+}
+
+TEST_F(BidDlgTest, ScreenshotOfTheDealerAtHighBid20) {
+    CBidDlg dlg(nullptr, 20, 4, true, 40, 40);
+    RunModal(dlg, [&](CDialog& d) {
+        EXPECT_TRUE(SaveScreenshot(d, ScreenshotPath("bid_dealer_20")));
+        d.ClickDlgButton(IDOK);
+    });
+}

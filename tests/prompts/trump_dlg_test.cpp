@@ -1,0 +1,126 @@
+#include "prompts/trump_dlg.h"
+#include "prompt_fixture.h"
+#include "toolkit/app.h"
+
+namespace {
+constexpr int kClubs = 1165, kDiamonds = 1166, kHearts = 1167, kSpades = 1168;
+
+class TickCountingTrumpDlg : public CTrumpDlg {
+public:
+    using CTrumpDlg::CTrumpDlg;
+    int m_nTicks = 0;
+
+protected:
+    void OnTimer(unsigned id) override {
+        ++m_nTicks;
+        CTrumpDlg::OnTimer(id);
+    }
+};
+}  // namespace
+
+using TrumpDlgTest = PromptTest;
+
+TEST_F(TrumpDlgTest, OpensWithNoSuitChecked) {
+    CTrumpDlg dlg(nullptr, 1, 40, 40);
+    RunModal(dlg, [&](CDialog& d) {
+        for (int id : {kClubs, kDiamonds, kHearts, kSpades}) {
+            EXPECT_FALSE(d.IsDlgButtonChecked(id)) << "button " << id;
+            EXPECT_TRUE(d.IsControlEnabled(id)) << "button " << id;
+        }
+        EXPECT_EQ(dlg.m_nSuit, 4u);
+        d.ClickDlgButton(kClubs);
+        d.ClickDlgButton(IDOK);
+    });
+}
+
+// Each script is played in the prompt; between steps the prompt may refuse to close.
+TEST_F(TrumpDlgTest, ClosesOnlyOnceASuitIsNamed) {
+    struct Case {
+        const char* what;
+        std::vector<int> refused;  // steps after which the prompt must still be open
+        std::vector<int> closing;  // steps that close it
+        std::size_t messages;
+        std::uint32_t suit;
+    };
+    const Case cases[] = {
+        {"OK at once, then Hearts", {IDOK}, {kHearts, IDOK}, 1, 2},
+        {"Clubs then Spades", {}, {kClubs, kSpades, IDOK}, 0, 3},
+        {"Escape without a suit, then Diamonds", {kPressEscape}, {kDiamonds, kPressEscape}, 1, 1},
+        {"OK twice without a suit", {IDOK, IDOK}, {kSpades, IDOK}, 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_messages.clear();
+        CTrumpDlg dlg(nullptr, 1, 40, 40);
+        RunModal(dlg, [&](CDialog& d) {
+            Perform(d, c.refused);
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(dlg.m_nSuit, 4u);
+            Perform(d, c.closing);
+            EXPECT_FALSE(d.IsOpen());
+        });
+        EXPECT_EQ(dlg.m_nSuit, c.suit);
+        ASSERT_EQ(m_messages.size(), c.messages);
+        for (const ShownMessage& m : m_messages) {
+            EXPECT_EQ(m.text, "You must name trumps");
+            EXPECT_EQ(m.caption, AppName());
+        }
+    }
+}
+
+TEST_F(TrumpDlgTest, IsTitledWithTheSeatsNameAndOpensWhereAsked) {
+    g_strPlayerName[3] = "Dasko";
+    struct Case {
+        std::uint32_t seat;
+        const char* caption;
+    };
+    const Case cases[] = {{4, "Dasko"}, {2, "Player 2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        CTrumpDlg dlg(nullptr, c.seat, 150, 70);
+        RunModal(dlg, [&](CDialog& d) {
+            EXPECT_EQ(d.GetWindowText(), c.caption);
+            const CRect frame = d.GetWindowScreenRect();
+            EXPECT_EQ(frame.left, 150);
+            EXPECT_EQ(frame.top, 70);
+            d.ClickDlgButton(kHearts);
+            d.ClickDlgButton(IDOK);
+        });
+    }
+}
+
+TEST_F(TrumpDlgTest, PressesAltOnceASecondAfterOpening) {
+    TickCountingTrumpDlg dlg(nullptr, 1, 40, 40);
+    RunModal(dlg, [&](CDialog& d) {
+        ManualClock::Advance(999);
+        EXPECT_EQ(dlg.m_nTicks, 0);
+        ManualClock::Advance(1);
+        EXPECT_EQ(dlg.m_nTicks, 1);
+        EXPECT_FALSE(IsArmed(d));
+        ManualClock::Advance(5000);
+        EXPECT_EQ(dlg.m_nTicks, 1);
+        d.ClickDlgButton(kClubs);
+        d.ClickDlgButton(IDOK);
+    });
+}
+
+TEST_F(TrumpDlgTest, PressesNoAltWhenClosedWithinASecond) {
+    TickCountingTrumpDlg dlg(nullptr, 1, 40, 40);
+    RunModal(dlg, [&](CDialog& d) {
+        ManualClock::Advance(500);
+        d.ClickDlgButton(kClubs);
+        d.ClickDlgButton(IDOK);
+    });
+    ManualClock::Advance(5000);
+    EXPECT_EQ(dlg.m_nTicks, 0);
+    EXPECT_FALSE(IsArmed(dlg));
+}
+
+TEST_F(TrumpDlgTest, Screenshot) {
+    CTrumpDlg dlg(nullptr, 1, 40, 40);
+    RunModal(dlg, [&](CDialog& d) {
+        EXPECT_TRUE(SaveScreenshot(d, ScreenshotPath("trump")));
+        d.ClickDlgButton(kClubs);
+        d.ClickDlgButton(IDOK);
+    });
+}
