@@ -70,6 +70,7 @@ public:
     void RunDrawStep();
     void SetDiscardMode();
     void SetPlayMode();
+    void ArmPlayPhase();  // play mode, m_bPlayPhase, TIMER_PLAY: how the draw and the discards end
 
     // The phases.
     void RunBidStep();
@@ -81,6 +82,9 @@ public:
     void RunPlayStep();
     void EndTrick();
     void ShowHandResult();
+
+    // Where a seat's bid and trump prompts open: beside and below its panel, in screen pixels.
+    void PromptPosition(std::uint32_t seat, int& x, int& y) const;
 
     void StopStepTimer();
     void StartStepTimer(unsigned id);
