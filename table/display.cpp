@@ -1,0 +1,83 @@
+// Showing cards and the seat panels, hands and kitty.
+#include "control_ids.h"
+#include "model/settings.h"
+#include "res/resource_ids.h"
+#include "table_dlg.h"
+
+namespace {
+
+constexpr std::uint32_t kSlots = 5;
+constexpr std::uint32_t kKittySlots = 3;
+constexpr int kKittyPanelLast = 1030;  // kitty frame and its three pictures
+constexpr int kKittyKeepFirst = 1031;  // kitty boxes and their labels
+constexpr int kKittyKeepLast = 1036;
+
+int BitmapOf(std::uint32_t code) {
+    if (code == HIDDEN_CARD) return IDB_CARD_BACK;
+    if (code < 52) return IDB_CARD_FIRST + static_cast<int>(code);
+    return IDB_CARD_BLANK;  // NO_CARD, and anything that is not a card
+}
+
+}  // namespace
+
+void CTableDlg::ShowCard(std::uint32_t code, int id) {
+    SetPictureBitmap(id, BitmapOf(code));
+}
+
+void CTableDlg::ShowHand(std::uint32_t seat, bool show) {
+    if (seat < 1 || seat > 6) return;
+    for (std::uint32_t slot = 1; slot <= kSlots; ++slot) {
+        const std::uint32_t card = m_pGame ? m_pGame->m_nHand[seat - 1][slot - 1] : NO_CARD;
+        const bool faceDown = !show && card != NO_CARD;
+        ShowCard(faceDown ? HIDDEN_CARD : card, CardPictureId(seat, slot));
+    }
+}
+
+void CTableDlg::ShowKitty(bool show) {
+    for (std::uint32_t slot = 1; slot <= kKittySlots; ++slot) {
+        const std::uint32_t card = m_pGame ? m_pGame->m_nKitty[slot - 1] : NO_CARD;
+        ShowCard(show ? card : HIDDEN_CARD, CardPictureId(0, slot));
+    }
+}
+
+void CTableDlg::ShowSeatPanel(std::uint32_t seat, bool show) {
+    const int first = CardPictureId(seat, 1);
+    if (seat == 0 || first == 0) return;
+    for (int id = first; id < first + kPanelBlockSize; ++id) {
+        ShowControl(id, show);
+    }
+}
+
+void CTableDlg::ShowSeatControls(std::uint32_t seat, bool show) {
+    const int first = KeepBoxId(seat, 1);
+    if (seat == 0 || first == 0) return;
+    for (int id = first; id < first + kControlsBlockSize; ++id) {
+        ShowControl(id, show);
+        if (show) EnableControl(id, true);
+    }
+    // With every card face up already there is nothing to turn.
+    if (!g_bShowAllCards) ShowHand(seat, show);
+}
+
+void CTableDlg::ShowPlayedCard(std::uint32_t seat, bool show) {
+    const int id = PlayedCardId(seat);
+    if (id == 0) return;
+    ShowControl(id, show);
+    if (show) EnableControl(id, true);
+}
+
+void CTableDlg::ShowKittyPanel(bool show) {
+    for (int id = IDC_KITTY_FRAME; id <= kKittyPanelLast; ++id) {
+        ShowControl(id, show);
+    }
+}
+
+void CTableDlg::ShowKittyKeeps(bool show) {
+    for (int id = kKittyKeepFirst; id <= kKittyKeepLast; ++id) {
+        ShowControl(id, show);
+    }
+    for (std::uint32_t slot = 1; slot <= kKittySlots; ++slot) {
+        m_bKeepBox[KeepValueIndex(0, slot)] = 0;
+    }
+    PushKeepBoxes();
+}

@@ -1,0 +1,87 @@
+// The set-up of the score list and the side names, and the names screen readers give the
+// seats' controls.
+#include <algorithm>
+
+#include "control_ids.h"
+#include "model/format.h"
+#include "model/settings.h"
+#include "table_dlg.h"
+
+namespace {
+
+constexpr std::uint32_t kMaxSides = 6;
+constexpr int kScoreListWidth = 300;  // pixels shared by the columns
+
+bool AllNamed(std::initializer_list<std::uint32_t> seats) {
+    return std::all_of(seats.begin(), seats.end(),
+                       [](std::uint32_t seat) { return !g_strPlayerName[seat - 1].empty(); });
+}
+
+std::string NameOf(std::uint32_t seat) {
+    return g_strPlayerName[seat - 1];
+}
+
+std::string TeamNumber(std::uint32_t side) {
+    return Format("Team %u ", side + 1);
+}
+
+// Cutthroat: the side is a seat. Teams: the names of the side's seats, or its number when one of
+// them has no name. Teams of three sit across the table: seats 1, 3, 5 and seats 2, 4, 6.
+std::string SideName(CGame* game, std::uint32_t side) {
+    switch (g_nGameType) {
+        case 1:
+            return NameOf(side + 1);
+        case 2: {
+            if (!game) return TeamNumber(side);
+            const std::uint32_t a = game->GetTeamSeat(side, 0);
+            const std::uint32_t b = game->GetTeamSeat(side, 1);
+            return AllNamed({a, b}) ? Format("%s & %s ", NameOf(a).c_str(), NameOf(b).c_str()) : TeamNumber(side);
+        }
+        case 3: {
+            const std::uint32_t a = side + 1;
+            if (side > 1 || !AllNamed({a, a + 2, a + 4})) return TeamNumber(side);
+            return Format("%s & %s & %s ", NameOf(a).c_str(), NameOf(a + 2).c_str(), NameOf(a + 4).c_str());
+        }
+        default:
+            return g_strSideName[side];
+    }
+}
+
+void NameSeatControls(CDialog& dlg, std::uint32_t seat) {
+    const std::string who = DisplayName(seat);
+    const char* name = who.c_str();
+    for (std::uint32_t slot = 1; slot <= 5; ++slot) {
+        dlg.SetAccessibleName(KeepBoxId(seat, slot), Format("Keep card %u, %s", slot, name));
+    }
+    // The caption changes between Discard and Play, so the name says only what the button is for.
+    dlg.SetAccessibleName(ActionButtonId(seat), Format("Action button, %s", name));
+    dlg.SetAccessibleName(BidBoxId(seat), Format("Bid, %s", name));
+    dlg.SetAccessibleName(DrawBoxId(seat), Format("Cards drawn, %s", name));
+    dlg.SetAccessibleName(TricksBoxId(seat), Format("Tricks, %s", name));
+    dlg.SetAccessibleName(PanelFrameId(seat), Format("Seat %u, %s", seat, name));
+}
+
+void NameKittyControls(CDialog& dlg) {
+    for (std::uint32_t slot = 1; slot <= 3; ++slot) {
+        dlg.SetAccessibleName(KeepBoxId(0, slot), Format("Keep kitty card %u", slot));
+    }
+}
+
+}  // namespace
+
+void CTableDlg::SetUpDisplay() {
+    m_lcScores.SetReportView();
+    const std::uint32_t sides = std::min(g_nSides, kMaxSides);
+    const int width = sides == 0 ? 0 : kScoreListWidth / static_cast<int>(sides);
+    m_lcScores.SetHeaderFont("Arial", 16, true);
+    for (std::uint32_t side = 0; side < sides; ++side) {
+        g_strSideName[side] = SideName(m_pGame, side);
+        m_lcScores.InsertColumn(static_cast<int>(side), g_strSideName[side], width);
+    }
+    m_lcScores.InsertItem(0, std::string());  // the tally row
+
+    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+        NameSeatControls(*this, seat);
+    }
+    NameKittyControls(*this);
+}

@@ -1,0 +1,55 @@
+// The colours of the seat frames: they mark whose turn it is to bid, and the high bidder until
+// trumps are named. They follow the table's state, so any repaint shows the same thing.
+#include "control_ids.h"
+#include "table_dlg.h"
+
+namespace {
+
+constexpr Rgb kGreen{0, 255, 0};
+constexpr Rgb kLightGrey{240, 240, 240};
+
+std::uint32_t SeatOfFrame(int id) {
+    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+        if (PanelFrameId(seat) == id) return seat;
+    }
+    return 0;
+}
+
+// The model orders only the seats it plays.
+bool IsPlayingSeat(std::uint32_t seat) {
+    return seat >= 1 && seat <= 4;
+}
+
+}  // namespace
+
+bool CTableDlg::FrameColour(int id, Rgb& colour) const {
+    const std::uint32_t seat = SeatOfFrame(id);
+    if (seat == 0 || !m_pGame) return false;
+
+    if (m_nBidder != 0) {
+        if (seat == m_nBidder) {
+            colour = kGreen;
+            return true;
+        }
+        // The seat that has just bid; the first bidder of a hand has nobody before it.
+        if (!IsPlayingSeat(seat) || !IsPlayingSeat(m_nDealer)) return false;
+        const bool firstBidder = m_nBidder == m_pGame->NextSeat(m_nDealer);
+        if (!firstBidder && m_pGame->NextSeat(seat) == m_nBidder) {
+            colour = kLightGrey;
+            return true;
+        }
+        return false;
+    }
+
+    // Between the last bid and the discards, the high bidder names trumps.
+    const bool namingTrumps = m_nTimer == TIMER_TRUMP && !m_bDiscardPhase && !m_bPlayPhase;
+    if (namingTrumps && seat == m_nHighBidder) {
+        colour = m_pGame->m_nTrumpSuit == NO_TRUMP ? kGreen : kLightGrey;
+        return true;
+    }
+    return false;
+}
+
+bool CTableDlg::OnCtlColor(int id, Rgb& background) {
+    return FrameColour(id, background);
+}

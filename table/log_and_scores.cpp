@@ -1,0 +1,20 @@
+// The message log and the texts of the score list.
+#include "model/format.h"
+#include "table_dlg.h"
+
+void CTableDlg::AddLogLine(std::string text) {
+    const int index = m_lbLog.AddString(text);
+    m_lbLog.SetCurSel(index);  // brings the newest line into view
+}
+
+std::string CTableDlg::ScoreText(std::int32_t value) {
+    // Widened so that the magnitude of the most negative value still fits.
+    const long long wide = value;
+    return wide < 0 ? Format("(%lld)", -wide) : Format("%lld", wide);
+}
+
+std::string CTableDlg::TallyText(std::uint32_t side) {
+    // The model keeps thirties and sets for its two teams only.
+    if (!m_pGame || side > 1) return std::string();
+    return std::string(m_pGame->GetThirties(side), 'T') + std::string(m_pGame->GetSets(side), 'S');
+}

@@ -1,0 +1,92 @@
+// The table window's construction, its message table and the binding of its controls.
+#include "table_dlg.h"
+
+#include <algorithm>
+
+#include "control_ids.h"
+#include "model/settings.h"
+#include "res/resource_ids.h"
+
+namespace {
+
+constexpr std::uint32_t kSeats = 6;
+constexpr std::uint32_t kSeatsAlwaysShown = 4;  // the game deals to and plays seats 1..4
+constexpr std::uint32_t kSlots = 5;
+constexpr std::uint32_t kKittySlots = 3;
+constexpr int kKittyValues = 25;  // m_bKeepBox: kitty entries follow seats 1..5
+constexpr int kSeat6Values = 28;  // and seat 6 comes last
+
+// Exchanges every keep value with its box, the kitty included.
+void ExchangeKeepValues(CDataExchange& dx, int (&values)[33]) {
+    for (std::uint32_t seat = 0; seat <= kSeats; ++seat) {
+        const std::uint32_t slots = seat == 0 ? kKittySlots : kSlots;
+        for (std::uint32_t slot = 1; slot <= slots; ++slot) {
+            DDX_Check(dx, KeepBoxId(seat, slot), values[CTableDlg::KeepValueIndex(seat, slot)]);
+        }
+    }
+}
+
+}  // namespace
+
+CTableDlg::CTableDlg(CDialog* parent)
+    : CDialog(IDD_TABLE, parent),
+      m_bKeepBox{},
+      m_pGame(nullptr),
+      m_bCardUsed{},
+      m_nDealer(0),
+      m_nTurn(0),
+      m_nTurnSlot(0),
+      m_nBidder(0),
+      m_nHighBid(0),
+      m_nHighBidder(0),
+      m_nTrump(0),
+      m_bDiscardPhase(false),
+      m_bPlayPhase(false),
+      m_nPlaySlot(0),
+      m_nTimer(0) {
+    // Only seats 1..4 play; the panels of seats 5 and 6 and the kitty's boxes never act.
+    for (std::uint32_t seat = 1; seat <= kSeatsAlwaysShown; ++seat) {
+        OnClicked(ActionButtonId(seat), [this] { OnActionButton(); });
+        for (std::uint32_t slot = 1; slot <= kSlots; ++slot) {
+            OnClicked(KeepBoxId(seat, slot), [this, seat, slot] { OnKeepBox(seat, slot); });
+        }
+    }
+}
+
+CTableDlg::~CTableDlg() {
+    delete m_pGame;
+}
+
+void CTableDlg::DoDataExchange(CDataExchange& dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_SCORES, m_lcScores);
+    DDX_Control(dx, IDC_LOG, m_lbLog);
+    for (std::uint32_t seat = 1; seat <= kSeats; ++seat) {
+        DDX_Control(dx, ActionButtonId(seat), m_btnAction[seat - 1]);
+    }
+    ExchangeKeepValues(dx, m_bKeepBox);
+}
+
+void CTableDlg::PushKeepBoxes() {
+    CDataExchange dx{this, false};
+    ExchangeKeepValues(dx, m_bKeepBox);
+}
+
+void CTableDlg::PullKeepBoxes() {
+    CDataExchange dx{this, true};
+    ExchangeKeepValues(dx, m_bKeepBox);
+}
+
+std::uint32_t CTableDlg::ShownSeats() {
+    return std::clamp(g_nPlayers, kSeatsAlwaysShown, kSeats);
+}
+
+// -1 for a seat or slot that has no keep box.
+int CTableDlg::KeepValueIndex(std::uint32_t seat, std::uint32_t slot) {
+    const std::uint32_t slots = seat == 0 ? kKittySlots : kSlots;
+    if (seat > kSeats || slot < 1 || slot > slots) return -1;
+    const int k = static_cast<int>(slot) - 1;
+    if (seat == 0) return kKittyValues + k;
+    if (seat == kSeats) return kSeat6Values + k;
+    return static_cast<int>(seat - 1) * static_cast<int>(kSlots) + k;
+}
