@@ -13,6 +13,8 @@ constexpr u32 NO_TRUMP = 4;       // trump suit while none is named
 
 constexpr u32 SuitOf(u32 card) { return card / 13; }
 constexpr u32 RankOf(u32 card) { return card % 13; }
+// True for the 52 card codes, false for NO_CARD, HIDDEN_CARD and anything else.
+constexpr bool IsCard(u32 card) { return card < 52; }
 
 // Rows indexed by suit, position 0 the highest card; -1 fills the hearts rows.
 extern const i32 g_nTrumpOrder[4][14];
@@ -28,3 +30,5 @@ u32 GetCardOrder(u32 card, bool inTrumps);
 bool IsSpecialCard(u32 card);
 // "Ah", "Tc"; "" for NO_CARD, "xx" for HIDDEN_CARD.
 std::string CardText(u32 card);
+// The suit's name from g_strSuitName; "" for a suit outside 0..3 (NO_TRUMP included).
+const char* SuitName(u32 suit);

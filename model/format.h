@@ -1,5 +1,6 @@
 #pragma once
 // printf-style formatting into a std::string, used for every message the program builds.
+#include <cstdarg>
 #include <string>
 
 std::string Format(const char* format, ...)
@@ -7,3 +8,6 @@ std::string Format(const char* format, ...)
     __attribute__((format(printf, 1, 2)))
 #endif
     ;
+
+// The same, from an argument list already started by the caller.
+std::string FormatV(const char* format, va_list args);

@@ -70,4 +70,8 @@ public:
     u32 FindLowestInSuit(u32 seatIndex, u32 suit);
     u32 GetWinningCard(u32 seat);
     bool CanBeatTrick(u32 seat);
+
+protected:
+    // Called at the end of ResetHand, so a kind of game can clear its own per-hand state.
+    virtual void OnResetHand() {}
 };

@@ -29,4 +29,7 @@ public:
     u32 GetSets(u32 team) override;
 
     static u32 GetTeam(u32 seat);
+
+protected:
+    void OnResetHand() override;
 };
