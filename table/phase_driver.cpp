@@ -1,9 +1,71 @@
+// Set-up of the table window, the step timers that advance a hand, and closing the window.
+#include "model/partners_game.h"
+#include "model/settings.h"
+#include "table/control_ids.h"
 #include "table/table_dlg.h"
 
-bool CTableDlg::OnInitDialog() { return CDialog::OnInitDialog(); }
-void CTableDlg::OnTimer(unsigned) {}
+namespace {
+constexpr std::uint32_t kPanelSeats = 6;
+constexpr std::uint32_t kSlots = 5;
+constexpr int kLogExtentPixels = 500;
+}  // namespace
+
+bool CTableDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_pGame = new CPartnersGame;
+    m_nDealer = 0;
+    m_bDiscardPhase = false;
+    m_bPlayPhase = false;
+    for (std::uint32_t seat = kPanelSeats; seat > ShownSeats(); --seat) ShowSeatPanel(seat, false);
+    for (std::uint32_t seat = 1; seat <= ShownSeats(); ++seat) {
+        ShowSeatControls(seat, false);
+        for (std::uint32_t slot = 1; slot <= kSlots; ++slot) ShowCard(NO_CARD, CardPictureId(seat, slot));
+        if (!g_strPlayerName[seat - 1].empty()) SetDlgItemText(PanelFrameId(seat), g_strPlayerName[seat - 1]);
+    }
+    // Lets the window settle on screen before the first card moves.
+    Pause(kStepPeriodMs);
+    SetUpDisplay();
+    ShowKittyKeeps(false);
+    m_lbLog.SetHorizontalExtent(kLogExtentPixels);
+    NewHand();
+    m_nTurn = m_pGame->NextSeat(m_nDealer);
+    m_nTurnSlot = 1;
+    StartStepTimer(TIMER_DEAL);
+    return true;
+}
+
+void CTableDlg::OnTimer(unsigned id) {
+    if (m_pGame != nullptr) {
+        switch (id) {
+        case TIMER_DEAL: RunDealStep(); break;
+        case TIMER_BID: RunBidStep(); break;
+        case TIMER_TRUMP: RunTrumpStep(); break;
+        case TIMER_DISCARD: RunDiscardStep(); break;
+        case TIMER_DRAW: RunDrawStep(); break;
+        case TIMER_PLAY: RunPlayStep(); break;
+        default: break;
+        }
+    }
+    CDialog::OnTimer(id);
+}
+
 void CTableDlg::OnOK() { CloseTable(IDOK); }
+
 void CTableDlg::OnCancel() { CloseTable(IDCANCEL); }
-void CTableDlg::CloseTable(int result) { EndDialog(result); }
-void CTableDlg::StopStepTimer() {}
-void CTableDlg::StartStepTimer(unsigned) {}
+
+void CTableDlg::CloseTable(int result) {
+    StopStepTimer();
+    delete m_pGame;
+    m_pGame = nullptr;
+    EndDialog(result);
+}
+
+void CTableDlg::StopStepTimer() {
+    if (m_nTimer != 0) KillTimer(m_nTimer);
+}
+
+void CTableDlg::StartStepTimer(unsigned id) {
+    // Only one step timer at a time, whoever forgot to stop the last one.
+    StopStepTimer();
+    m_nTimer = SetTimer(id, kStepPeriodMs);
+}

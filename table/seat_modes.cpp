@@ -1,4 +1,41 @@
+// The two modes of the seat panels: boxes mark the cards to keep, or the card to play.
+#include "table/control_ids.h"
 #include "table/table_dlg.h"
 
-void CTableDlg::SetDiscardMode() {}
-void CTableDlg::SetPlayMode() {}
+namespace {
+
+constexpr std::uint32_t kPanelSeats = 6;
+constexpr std::uint32_t kSlots = 5;
+
+// Captions every action button and box label, and unticks every seat box (not the kitty's).
+void SetSeatMode(CTableDlg& table, const char* button, const char* label) {
+    for (std::uint32_t seat = 1; seat <= kPanelSeats; ++seat) {
+        table.SetDlgItemText(ActionButtonId(seat), button);
+        for (std::uint32_t slot = 1; slot <= kSlots; ++slot) {
+            table.SetDlgItemText(KeepLabelId(seat, slot), label);
+            table.m_bKeepBox[CTableDlg::KeepValueIndex(seat, slot)] = 0;
+        }
+    }
+    table.PushKeepBoxes();
+}
+
+}  // namespace
+
+void CTableDlg::SetDiscardMode() { SetSeatMode(*this, "&Discard", "Keep"); }
+
+void CTableDlg::SetPlayMode() {
+    m_nTurn = m_nHighBidder;
+    m_nTurnSlot = 1;
+    m_nPlaySlot = 0;
+    SetSeatMode(*this, "&Play", "Play");
+    for (std::uint32_t seat = 1; seat <= kPanelSeats; ++seat) {
+        for (std::uint32_t slot = 1; slot <= kSlots; ++slot) EnableControl(KeepBoxId(seat, slot), true);
+    }
+}
+
+void CTableDlg::ArmPlayPhase() {
+    StopStepTimer();
+    SetPlayMode();
+    m_bPlayPhase = true;
+    StartStepTimer(TIMER_PLAY);
+}
