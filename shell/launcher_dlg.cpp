@@ -1,0 +1,107 @@
+#include "launcher_dlg.h"
+
+#include "about_dlg.h"
+#include "launcher_rules.h"
+#include "model/format.h"
+#include "model/settings.h"
+#include "prompts/name_dlg.h"
+#include "res/resource_ids.h"
+#include "table/table_dlg.h"
+
+namespace {
+constexpr std::uint32_t kStartPlayers = 4;
+constexpr int kStartGameTypeEntry = 1;  // "Teams of 2"
+}  // namespace
+
+CLauncherDlg::CLauncherDlg() : CDialog(IDD_LAUNCHER), m_hIcon(IDR_MAINFRAME) {
+    OnSelChange(IDC_PLAYERS, [this] { OnPlayersChanged(); });
+    OnSelChange(IDC_GAME_TYPE, [this] { OnGameTypeChanged(); });
+    OnClicked(IDC_START_GAME, [this] { OnStartGame(); });
+    OnClicked(IDC_PICK_NAMES, [this] { OnPickNames(); });
+    OnClicked(IDC_SHOW_ALL_CARDS, [this] { OnShowAllCards(); });
+    OnClicked(IDC_DOUBLE_SHOOTS, [this] { OnDoubleShoots(); });
+    OnClicked(IDC_HELP, [this] { OnHelp(); });
+}
+
+void CLauncherDlg::DoDataExchange(CDataExchange& dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_GAME_TYPE, m_cbGameType);
+    DDX_Control(dx, IDC_PLAYERS, m_cbPlayers);
+}
+
+bool CLauncherDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    const std::string about = LoadResourceString(IDS_ABOUTBOX);
+    if (!about.empty()) AddSystemMenuItem(IDM_ABOUTBOX, about);
+    SetIcon(m_hIcon);
+
+    g_nGameType = 0;
+    g_nPlayers = kMinPlayers;
+    for (std::uint32_t players = kMinPlayers; players <= kMaxPlayers; ++players)
+        m_cbPlayers.AddString(Format("%u", players));
+    m_cbPlayers.SetCurSel(static_cast<int>(kStartPlayers - kMinPlayers));
+    OnPlayersChanged();
+    m_cbGameType.SetCurSel(kStartGameTypeEntry);
+    OnGameTypeChanged();
+    return true;
+}
+
+void CLauncherDlg::OnPlayersChanged() {
+    const int index = m_cbPlayers.GetCurSel();
+    // The list is editable; text that is not one of its entries leaves the choice as it was.
+    if (index < 0 || index > static_cast<int>(kMaxPlayers - kMinPlayers)) {
+        m_cbPlayers.SetCurSel(static_cast<int>(g_nPlayers - kMinPlayers));
+        return;
+    }
+    g_nPlayers = static_cast<std::uint32_t>(index) + kMinPlayers;
+    g_nGameType = KeptGameType(g_nGameType, g_nPlayers);
+    FillGameTypes();
+}
+
+void CLauncherDlg::FillGameTypes() {
+    m_cbGameType.ResetContent();
+    for (std::uint32_t type = 1; type <= OfferedGameTypes(g_nPlayers); ++type)
+        m_cbGameType.AddString(g_strGameTypeName[type - 1]);
+    m_cbGameType.SetCurSel(static_cast<int>(g_nGameType) - 1);
+}
+
+void CLauncherDlg::OnGameTypeChanged() {
+    const int index = m_cbGameType.GetCurSel();
+    if (index < 0 || index >= static_cast<int>(OfferedGameTypes(g_nPlayers))) {
+        m_cbGameType.SetCurSel(static_cast<int>(g_nGameType) - 1);
+        return;
+    }
+    g_nGameType = static_cast<std::uint32_t>(index) + 1;
+}
+
+void CLauncherDlg::OnStartGame() {
+    g_nSides = g_nPlayers / g_nGameType;
+    CTableDlg table(nullptr);
+    table.DoModal();
+}
+
+void CLauncherDlg::OnPickNames() {
+    for (const NamePrompt& prompt : NamePromptOrder(g_nPlayers, g_nGameType)) {
+        std::string* target = &g_strPlayerName[prompt.seat - 1];
+        // Cancel asks the same seat again: every seat leaves with an answer.
+        for (;;) {
+            CNameDlg dialog(nullptr, prompt.you, prompt.partner, prompt.number, target);
+            if (dialog.DoModal() != IDCANCEL) break;
+        }
+    }
+}
+
+void CLauncherDlg::OnShowAllCards() { g_bShowAllCards = IsDlgButtonChecked(IDC_SHOW_ALL_CARDS); }
+
+void CLauncherDlg::OnDoubleShoots() { g_bDoubleShoots = IsDlgButtonChecked(IDC_DOUBLE_SHOOTS); }
+
+void CLauncherDlg::OnHelp() { ShowHelp(*this, m_helpPlaces); }
+
+void CLauncherDlg::OnSysCommand(int commandId) {
+    if ((commandId & ~0xF) == IDM_ABOUTBOX) {
+        CAboutDlg about;
+        about.DoModal();
+        return;
+    }
+    CDialog::OnSysCommand(commandId);
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "res/resource_ids.h"
+#include "shell_fixture.h"
+#include "table/control_ids.h"
+#include "table/table_dlg.h"
+
+namespace {
+
+std::vector<std::string> Entries(const CComboBox& list) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < list.GetCount(); ++i) entries.push_back(list.GetLBText(i));
+    return entries;
+}
+
+const std::vector<std::string> kCutthroatOnly{"Cutthroat"};
+const std::vector<std::string> kUpToTeamsOf2{"Cutthroat", "Teams of 2"};
+const std::vector<std::string> kAllTypes{"Cutthroat", "Teams of 2", "Teams of 3"};
+
+class LauncherTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        Answer(IDD_TABLE, [](CDialog& table) { table.PressCloseBox(); });
+        ASSERT_TRUE(m_launcher.Create());
+    }
+
+    void ChoosePlayers(std::uint32_t players) { Choose(m_launcher, m_launcher.m_cbPlayers, static_cast<int>(players) - 2); }
+    void ChooseType(std::uint32_t type) { Choose(m_launcher, m_launcher.m_cbGameType, static_cast<int>(type) - 1); }
+
+    CLauncherDlg m_launcher;
+};
+
+TEST_F(LauncherTest, StartsWithFourPlayersInTeamsOfTwoAndBothOptionsOff) {
+    EXPECT_EQ(Entries(m_launcher.m_cbPlayers), (std::vector<std::string>{"2", "3", "4", "5", "6"}));
+    EXPECT_EQ(m_launcher.m_cbPlayers.GetCurSel(), 2);
+    EXPECT_EQ(Entries(m_launcher.m_cbGameType), kUpToTeamsOf2);
+    EXPECT_EQ(m_launcher.m_cbGameType.GetCurSel(), 1);
+    EXPECT_EQ(g_nPlayers, 4u);
+    EXPECT_EQ(g_nGameType, 2u);
+    EXPECT_FALSE(m_launcher.IsDlgButtonChecked(IDC_SHOW_ALL_CARDS));
+    EXPECT_FALSE(m_launcher.IsDlgButtonChecked(IDC_DOUBLE_SHOOTS));
+
+    m_launcher.ClickDlgButton(IDC_START_GAME);
+    EXPECT_EQ(g_nSides, 2u);
+}
+
+TEST_F(LauncherTest, ChangingPlayersKeepsTheGameTypeWhereItFitsElseFallsBack) {
+    struct Step {
+        const char* what;
+        std::uint32_t players;  // 0: choose the type instead
+        std::uint32_t type;     // the type chosen, or expected after a players change
+        const std::vector<std::string>* offered;
+    };
+    const Step steps[] = {
+        {"5 players drop Teams of 2", 5, 1, &kCutthroatOnly},
+        {"4 players offer it again, Cutthroat stays", 4, 1, &kUpToTeamsOf2},
+        {"choose Teams of 2", 0, 2, &kUpToTeamsOf2},
+        {"6 players keep Teams of 2", 6, 2, &kAllTypes},
+        {"choose Teams of 3", 0, 3, &kAllTypes},
+        {"4 players cannot keep Teams of 3", 4, 1, &kUpToTeamsOf2},
+        {"6 again keeps Cutthroat", 6, 1, &kAllTypes},
+        {"choose Teams of 3", 0, 3, &kAllTypes},
+        {"3 players", 3, 1, &kCutthroatOnly},
+        {"2 players", 2, 1, &kCutthroatOnly},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.players != 0) ChoosePlayers(step.players);
+        else ChooseType(step.type);
+        EXPECT_EQ(Entries(m_launcher.m_cbGameType), *step.offered);
+        EXPECT_EQ(m_launcher.m_cbGameType.GetCurSel(), static_cast<int>(step.type) - 1);
+        EXPECT_EQ(g_nGameType, step.type);
+    }
+}
+
+TEST_F(LauncherTest, StartGameDividesPlayersIntoSidesForEveryCombination) {
+    const struct { std::uint32_t players, type, sides; } cases[] = {
+        {2, 1, 2}, {3, 1, 3}, {4, 1, 4}, {4, 2, 2}, {5, 1, 5}, {6, 1, 6}, {6, 2, 3}, {6, 3, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.players << " players, type " << c.type);
+        ChoosePlayers(c.players);
+        ChooseType(c.type);
+        m_opened.clear();
+        m_launcher.ClickDlgButton(IDC_START_GAME);
+        EXPECT_EQ(g_nPlayers, c.players);
+        EXPECT_EQ(g_nSides, c.sides);
+        EXPECT_EQ(OpenedTemplates(), std::vector<int>{IDD_TABLE});
+    }
+}
+
+TEST_F(LauncherTest, AListWithNoEntrySelectedKeepsTheLastChoice) {
+    ChoosePlayers(6);
+    ChooseType(3);
+    Choose(m_launcher, m_launcher.m_cbPlayers, -1);
+    Choose(m_launcher, m_launcher.m_cbGameType, -1);
+    EXPECT_EQ(m_launcher.m_cbPlayers.GetCurSel(), 4);
+    EXPECT_EQ(m_launcher.m_cbGameType.GetCurSel(), 2);
+
+    m_launcher.ClickDlgButton(IDC_START_GAME);
+    EXPECT_EQ(g_nPlayers, 6u);
+    EXPECT_EQ(g_nGameType, 3u);
+    EXPECT_EQ(g_nSides, 2u);
+}
+
+TEST_F(LauncherTest, OptionBoxesFollowTheirCheckState) {
+    const struct { int id; bool* setting; } boxes[] = {
+        {IDC_SHOW_ALL_CARDS, &g_bShowAllCards}, {IDC_DOUBLE_SHOOTS, &g_bDoubleShoots}};
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.id);
+        m_launcher.ClickDlgButton(box.id);
+        EXPECT_TRUE(*box.setting);
+        m_launcher.ClickDlgButton(box.id);
+        EXPECT_FALSE(*box.setting);
+    }
+    m_launcher.ClickDlgButton(IDC_DOUBLE_SHOOTS);
+    EXPECT_FALSE(g_bShowAllCards);
+    EXPECT_TRUE(g_bDoubleShoots);
+}
+
+TEST_F(LauncherTest, SystemMenuAboutItemOpensTheAboutBox) {
+    m_launcher.DispatchSysCommand(IDM_ABOUTBOX);
+    m_launcher.DispatchSysCommand(IDM_ABOUTBOX | 0x3);  // the low four bits are the platform's
+    EXPECT_EQ(OpenedTemplates(), (std::vector<int>{IDD_ABOUTBOX, IDD_ABOUTBOX}));
+    EXPECT_EQ(m_opened[0].caption, "About Quorlin");
+
+    m_opened.clear();
+    m_launcher.DispatchSysCommand(IDM_ABOUTBOX + 0x10);
+    EXPECT_TRUE(m_opened.empty());
+}
+
+TEST_F(LauncherTest, TwoGamesInARowEachStartFreshWithTheNamesKept) {
+    g_strPlayerName[0] = "Ann";
+    g_strPlayerName[2] = "Cyd";
+    struct TableSeen {
+        std::uint32_t dealer;
+        int logLines;
+        std::string seat1, seat2, seat3;
+    };
+    std::vector<TableSeen> seen;
+    Answer(IDD_TABLE, [&seen](CDialog& dialog) {
+        auto& table = dynamic_cast<CTableDlg&>(dialog);
+        seen.push_back({table.m_nDealer, table.m_lbLog.GetCount(), table.GetDlgItemText(PanelFrameId(1)),
+                        table.GetDlgItemText(PanelFrameId(2)), table.GetDlgItemText(PanelFrameId(3))});
+        table.PressCloseBox();
+    });
+
+    m_launcher.ClickDlgButton(IDC_START_GAME);
+    m_launcher.ClickDlgButton(IDC_START_GAME);
+
+    ASSERT_EQ(seen.size(), 2u);
+    for (const TableSeen& table : seen) {
+        EXPECT_EQ(table.dealer, 1u);
+        EXPECT_EQ(table.logLines, 0);
+        EXPECT_EQ(table.seat1, "Ann");
+        EXPECT_EQ(table.seat2, "Player 2");
+        EXPECT_EQ(table.seat3, "Cyd");
+    }
+    EXPECT_EQ(g_strPlayerName[0], "Ann");
+    EXPECT_EQ(g_nSides, 2u);
+}
+
+}  // namespace

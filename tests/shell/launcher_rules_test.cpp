@@ -1,0 +1,69 @@
+#include "shell/launcher_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+TEST(GameTypes, OfferedByNumberOfPlayers) {
+    const struct { std::uint32_t players, offered; } cases[] = {
+        {2, 1}, {3, 1}, {4, 2}, {5, 1}, {6, 3}};
+    for (const auto& c : cases) EXPECT_EQ(OfferedGameTypes(c.players), c.offered) << c.players;
+}
+
+TEST(GameTypes, KeptWhereItFitsElseCutthroat) {
+    const struct { std::uint32_t previous, players, kept; } cases[] = {
+        {2, 4, 2}, {2, 6, 2}, {2, 5, 1}, {2, 2, 1}, {3, 6, 3}, {3, 4, 1},
+        {1, 6, 1}, {0, 4, 1},  // the launcher's start: nothing chosen yet
+        {7, 6, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeptGameType(c.previous, c.players), c.kept) << c.previous << " with " << c.players;
+}
+
+struct ExpectedPrompt {
+    std::uint32_t seat;
+    bool you, partner;
+    std::uint32_t number;
+};
+
+static void ExpectOrder(std::uint32_t players, std::uint32_t type, std::vector<ExpectedPrompt> expected) {
+    const std::vector<NamePrompt> prompts = NamePromptOrder(players, type);
+    ASSERT_EQ(prompts.size(), expected.size()) << players << " players, type " << type;
+    for (std::size_t i = 0; i < prompts.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << players << " players, type " << type << ", prompt " << i);
+        EXPECT_EQ(prompts[i].seat, expected[i].seat);
+        EXPECT_EQ(prompts[i].you, expected[i].you);
+        EXPECT_EQ(prompts[i].partner, expected[i].partner);
+        EXPECT_EQ(prompts[i].number, expected[i].number);
+    }
+}
+
+TEST(NamePromptOrder, CutthroatAsksSeatsInOrder) {
+    for (std::uint32_t players = kMinPlayers; players <= kMaxPlayers; ++players) {
+        std::vector<ExpectedPrompt> expected{{1, true, false, 1}};
+        for (std::uint32_t seat = 2; seat <= players; ++seat) expected.push_back({seat, false, false, seat});
+        ExpectOrder(players, 1, expected);
+    }
+}
+
+TEST(NamePromptOrder, TeamGamesAskTheUsersSideFirst) {
+    ExpectOrder(4, 2, {{1, true, true, 0}, {3, false, true, 1}, {2, false, false, 1}, {4, false, false, 2}});
+    ExpectOrder(6, 3, {{1, true, true, 0}, {3, false, true, 1}, {5, false, true, 2},
+                       {2, false, false, 1}, {4, false, false, 2}, {6, false, false, 3}});
+    // The third pair of six players in teams of two is asked at seats 5 and 6.
+    ExpectOrder(6, 2, {{1, true, true, 0}, {3, false, true, 1}, {2, false, false, 1},
+                       {4, false, false, 2}, {5, false, false, 1}, {6, false, false, 2}});
+}
+
+TEST(NamePromptOrder, StaysWithinTheSixSeatsForAnyArguments) {
+    for (std::uint32_t players = 0; players <= 9; ++players) {
+        for (std::uint32_t type = 0; type <= 5; ++type) {
+            std::set<std::uint32_t> seats;
+            for (const NamePrompt& p : NamePromptOrder(players, type)) {
+                EXPECT_GE(p.seat, 1u);
+                EXPECT_LE(p.seat, kMaxPlayers);
+                EXPECT_TRUE(seats.insert(p.seat).second) << "seat " << p.seat << " asked twice";
+            }
+        }
+    }
+}
