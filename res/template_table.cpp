@@ -45,31 +45,34 @@ ControlDef Picture(int id, int x, int y) {
     return {id, ControlKind::Picture, "", x, y, kCardCx, kCardCy, kNone, IDB_CARD_BLANK};
 }
 
-ControlDef Label(int id, const char* text, int x, int y, int cx) {
-    return {id, ControlKind::Static, text, x, y, cx, 8, kCentre, 0};
+ControlDef Label(int id, const char* text, int x, int y, int cx, int cy) {
+    return {id, ControlKind::Static, text, x, y, cx, cy, kCentre, 0};
 }
 
 // Everything inside a panel, placed from its first picture: the row of cards, the keep boxes
-// 28 units below the pictures with their labels, then the line of boxes and the action button.
+// 28 units below the pictures with their labels, then the line of boxes and the action button
+// with the boxes' labels under them.
 void AddSeatContents(std::vector<ControlDef>& controls, const SeatLayout& s) {
     const int x = s.pictureX;
     const int keepY = s.pictureY + 28;
-    const int lineY = keepY + 16;
+    const int buttonY = keepY + 16;
+    const int boxY = buttonY + 1;
+    const int labelY = boxY + 12;
     for (int k = 0; k < 5; ++k) {
         controls.push_back(Picture(s.firstPicture + k, x + k * kCardStep, s.pictureY));
     }
     for (int k = 0; k < 5; ++k) {
         const int cardX = x + k * kCardStep;
         controls.push_back({s.keepBoxes[k], ControlKind::CheckBox, "", cardX + 6, keepY, 8, 8, kNone, 0});
-        controls.push_back(Label(s.keepLabels[k], "Keep", cardX, keepY + 8, kCardStep));
+        controls.push_back(Label(s.keepLabels[k], "Keep", cardX, keepY + 8, kCardStep, 8));
     }
-    controls.push_back({s.bidBox, ControlKind::Edit, "", x, lineY, 22, 12, kBoxStyle, 0});
-    controls.push_back({s.drawBox, ControlKind::Edit, "", x + 24, lineY, 13, 12, kBoxStyle, 0});
-    controls.push_back({s.button, ControlKind::OwnerDrawButton, "&Discard", x + 39, lineY - 2, 29, 15, kNone, 0});
-    controls.push_back({s.tricksBox, ControlKind::Edit, "", x + 70, lineY, 24, 12, kBoxStyle, 0});
-    controls.push_back(Label(s.bidLabel, "Bid", x, lineY + 12, 21));
-    controls.push_back(Label(s.drawLabel, "Draw", x + 21, lineY + 12, 18));
-    controls.push_back(Label(s.tricksLabel, "Tricks", x + 70, lineY + 12, 24));
+    controls.push_back({s.bidBox, ControlKind::Edit, "", x, boxY, 22, 12, kBoxStyle, 0});
+    controls.push_back({s.drawBox, ControlKind::Edit, "", x + 24, boxY, 13, 12, kBoxStyle, 0});
+    controls.push_back({s.button, ControlKind::OwnerDrawButton, "&Discard", x + 39, buttonY, 29, 15, kNone, 0});
+    controls.push_back({s.tricksBox, ControlKind::Edit, "", x + 70, boxY, 24, 12, kBoxStyle, 0});
+    controls.push_back(Label(s.bidLabel, "Bid", x, labelY, 21, 7));
+    controls.push_back(Label(s.drawLabel, "Draw", x + 21, labelY, 18, 7));
+    controls.push_back(Label(s.tricksLabel, "Tricks", x + 70, labelY, 24, 7));
 }
 
 std::vector<ControlDef> TableControls() {
@@ -90,7 +93,7 @@ std::vector<ControlDef> TableControls() {
     for (int k = 0; k < 3; ++k) {
         controls.push_back(Picture(1028 + k, kittyX[k], 97));
         controls.push_back({1031 + k, ControlKind::CheckBox, "", kittyX[k] + 7, 125, 8, 8, kNone, 0});
-        controls.push_back(Label(1034 + k, "Keep", kittyX[k], 132, kCardStep));
+        controls.push_back(Label(1034 + k, "Keep", kittyX[k], 133, kCardStep, 7));
     }
     // The trick area shares the centre with the kitty; its pictures come last so they lie on top.
     for (const SeatLayout& s : kSeats) {
