@@ -129,6 +129,11 @@ TEST_F(LauncherTest, SystemMenuAboutItemOpensTheAboutBox) {
     EXPECT_TRUE(m_opened.empty());
 }
 
+TEST_F(LauncherTest, EnterAwayFromTheButtonsClosesItLikeExit) {
+    m_launcher.PressEnter();
+    EXPECT_FALSE(m_launcher.IsOpen());
+}
+
 TEST_F(LauncherTest, TwoGamesInARowEachStartFreshWithTheNamesKept) {
     g_strPlayerName[0] = "Ann";
     g_strPlayerName[2] = "Cyd";
