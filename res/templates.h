@@ -64,3 +64,6 @@ struct DialogTemplate {
 
 // nullptr for an unknown id.
 const DialogTemplate* FindDialogTemplate(int id);
+// Tests add templates of their own; an added template comes before the program's of the same id.
+// The template must outlive its use.
+void AddDialogTemplate(const DialogTemplate& tmpl);

@@ -20,6 +20,8 @@ void DDX_Radio(CDataExchange& dx, int firstId, int& index); // index in the grou
 // From the control: the whole text of the edit field.
 void DDX_CBString(CDataExchange& dx, int id, std::string& text);
 void DDX_Control(CDataExchange& dx, int id, CWndRef& control);  // binds the object to the control
+// Binds the button; an owner-drawn button is then drawn by the object's DrawItem.
+void DDX_Control(CDataExchange& dx, int id, CButton& button);
 
 class CDialog {
 public:
@@ -75,6 +77,7 @@ public:
 
     // What the keyboard and the window frame do, for tests.
     void PressEscape();
+    void PressEnter();  // the focused push button, else the default button, else OK
     void PressCloseBox();
 
     // Called by the toolkit.

@@ -1,0 +1,14 @@
+// Template 194, the name prompt.
+#include "template_list.h"
+
+const DialogTemplate& NameTemplate() {
+    static const DialogTemplate tmpl{
+        194, "Select your name", "MS Sans Serif", 8, 117, 62, kDlgSysMenu,
+        {
+            {-1, ControlKind::Static, "Enter name or pick from list", 13, 7, 91, 8, kNone, 0},
+            {1170, ControlKind::ComboBox, "", 35, 21, 48, 182, kVScroll, 0},
+            {1, ControlKind::PushButton, "OK", 7, 41, 50, 14, kDefault, 0},
+            {2, ControlKind::PushButton, "Cancel", 60, 41, 50, 14, kNone, 0},
+        }};
+    return tmpl;
+}

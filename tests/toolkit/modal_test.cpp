@@ -1,0 +1,122 @@
+// Modal loops under the test driver, the keyboard and the close box, and the message table.
+#include <QPushButton>
+
+#include "toolkit/app.h"
+#include "toolkit/dialog_impl.h"
+#include "toolkit_fixture.h"
+
+namespace {
+// Runs the driver for each dialog by its template id.
+void DriveByTemplate(std::function<void(CDialog&)> byTemplate) { SetModalDriver(std::move(byTemplate)); }
+}  // namespace
+
+TEST_F(ToolkitTest, DriverClicksRealButtonsAndDialogsLeftOpenEndCancelled) {
+    int driven = 0;
+    SetModalDriver([&](CDialog& dialog) {
+        ++driven;
+        EXPECT_TRUE(dialog.IsOpen());
+        if (dialog.GetWindowText() == "press ok") dialog.ClickDlgButton(IDOK);
+    });
+    // The caption tells the driver what to do; set it once the dialog is built.
+    struct Captioned : CDialog {
+        Captioned(int id, std::string caption) : CDialog(id), text(std::move(caption)) {}
+        bool OnInitDialog() override {
+            SetWindowText(text);
+            return CDialog::OnInitDialog();
+        }
+        std::string text;
+    };
+    Captioned ok(130, "press ok"), cancel(130, "leave");
+    EXPECT_EQ(ok.DoModal(), IDOK);
+    EXPECT_EQ(cancel.DoModal(), IDCANCEL);
+    EXPECT_FALSE(cancel.IsOpen());
+    EXPECT_EQ(driven, 2);
+}
+
+TEST_F(ToolkitTest, NestedDialogsAreDrivenInTurnAndOwnedByTheOpenOne) {
+    RecordingDialog launcher(102);
+    RecordingDialog names(194);
+    std::vector<int> order;
+    QWidget* namesOwner = nullptr;
+    launcher.OnClicked(1171, [&] {
+        EXPECT_EQ(names.DoModal(), IDOK);
+    });
+    DriveByTemplate([&](CDialog& dialog) {
+        order.push_back(dialog.GetTemplateId());
+        if (dialog.GetTemplateId() == 102) {
+            dialog.ClickDlgButton(1171);
+            order.push_back(-1);
+            dialog.ClickDlgButton(2);
+        } else {
+            namesOwner = dialog.GetImpl().window->parentWidget();
+            dialog.ClickDlgButton(IDOK);
+        }
+    });
+    EXPECT_EQ(launcher.DoModal(), IDCANCEL);
+    EXPECT_EQ(order, (std::vector<int>{102, 194, -1}));
+    EXPECT_EQ(namesOwner, launcher.GetImpl().window.data());
+}
+
+TEST_F(ToolkitTest, KeyboardAndCloseBoxEndTheDialogTheWayItsTemplateAllows) {
+    struct Case { int templateId; const char* action; int result; bool stillOpen; };
+    const Case cases[] = {
+        {194, "escape", IDCANCEL, false},
+        {194, "close box", IDCANCEL, false},
+        {130, "close box", IDCANCEL, true},  // no system menu: no close box to press
+        {194, "enter", IDOK, false},         // the default button, OK
+        {102, "enter", IDOK, false},         // no default button: OK all the same
+    };
+    for (const Case& c : cases) {
+        CDialog dialog(c.templateId);
+        ASSERT_TRUE(dialog.Create());
+        dialog.GetImpl().window->setFocus();  // not on a push button
+        const std::string action = c.action;
+        if (action == "escape") dialog.PressEscape();
+        if (action == "close box") dialog.PressCloseBox();
+        if (action == "enter") dialog.PressEnter();
+        EXPECT_EQ(dialog.IsOpen(), c.stillOpen) << c.templateId << " " << c.action;
+        dialog.EndDialog(IDCANCEL);
+    }
+}
+
+TEST_F(ToolkitTest, EnterPressesTheFocusedPushButton) {
+    RecordingDialog launcher(102);
+    int help = 0;
+    launcher.OnClicked(1003, [&] { ++help; });
+    ASSERT_TRUE(launcher.Create());
+    launcher.GetImpl().Control(1003)->setFocus();
+    launcher.PressEnter();
+    EXPECT_EQ(help, 1);
+    EXPECT_TRUE(launcher.IsOpen());
+}
+
+TEST_F(ToolkitTest, MessageTableRoutesByIdThenRangeAndMappedOkReplacesOnOk) {
+    RecordingDialog bid(130);
+    std::vector<int> clicks;
+    bid.OnClickedRange(1160, 1164, [&](int id) { clicks.push_back(id); });
+    bid.OnClicked(1162, [&] { clicks.push_back(-1162); });
+    bid.OnClicked(IDOK, [&] { clicks.push_back(IDOK); });
+    ASSERT_TRUE(bid.Create());
+    bid.ClickDlgButton(1160);
+    bid.ClickDlgButton(1162);
+    bid.ClickDlgButton(1164);
+    bid.ClickDlgButton(IDOK);
+    EXPECT_EQ(clicks, (std::vector<int>{1160, -1162, 1164, IDOK}));
+    EXPECT_TRUE(bid.IsOpen());  // OK was mapped, so OnOK did not run
+
+    bid.EnableControl(1161, false);
+    bid.ClickDlgButton(1161);
+    EXPECT_FALSE(bid.IsDlgButtonChecked(1161));
+    EXPECT_EQ(clicks.size(), 4u);  // a disabled button cannot be clicked
+}
+
+TEST_F(ToolkitTest, MessageBoxesAreRecordedTitledWithTheProgramName) {
+    CDialog trump(131);
+    ASSERT_TRUE(trump.Create());
+    EXPECT_EQ(trump.MessageBox("You must name trumps"), IDOK);
+    EXPECT_EQ(trump.MessageBox("Cannot find help file", "Error"), IDOK);
+    ASSERT_EQ(messageBoxes.size(), 2u);
+    EXPECT_EQ(messageBoxes[0], std::make_pair(std::string("You must name trumps"), AppName()));
+    EXPECT_EQ(messageBoxes[1].second, "Error");
+    EXPECT_TRUE(trump.IsOpen());
+}

@@ -1,0 +1,39 @@
+#include "app.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "res/artwork.h"
+
+int CWinApp::Run(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quorlin"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quorlin"));
+    QApplication::setWindowIcon(ProgramIcon());
+    if (!InitInstance()) return 0;
+    return QApplication::exec();
+}
+
+std::string AppName() {
+    if (QCoreApplication::instance()) {
+        const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        if (!name.isEmpty()) return name.toStdString();
+    }
+    return "quorlin";
+}
+
+std::string ExecutableDirectory() {
+    if (!QCoreApplication::instance()) return std::string();
+    const QString directory = QCoreApplication::applicationDirPath();
+    return directory.isEmpty() ? std::string() : directory.toStdString() + "/";
+}
+
+std::string InstalledDataDirectory() { return QUORLIN_DATADIR; }
+
+bool FileExists(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); }
+
+bool OpenDocument(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}

@@ -1,0 +1,174 @@
+#include "control_factory.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "control_text.h"
+#include "frame_panel.h"
+#include "list_box_widget.h"
+#include "owner_draw.h"
+#include "res/artwork.h"
+
+namespace {
+
+bool Has(const ControlDef& def, std::uint32_t style) { return (def.style & style) != 0; }
+
+QPushButton* MakePushButton(const ControlDef& def, QWidget* parent) {
+    QPushButton* button = def.kind == ControlKind::OwnerDrawButton ? new OwnerDrawButton(def.text, parent)
+                                                                   : new QPushButton(def.text, parent);
+    // The dialog handles Enter itself, so Qt's own default-button logic stays out of the way.
+    button->setAutoDefault(false);
+    button->setDefault(def.kind == ControlKind::PushButton && Has(def, kDefault));
+    return button;
+}
+
+QLabel* MakeStatic(const ControlDef& def, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    if (Has(def, kNoPrefix)) MarkNoPrefix(label);
+    Qt::Alignment align = Has(def, kCentre) ? Qt::AlignHCenter : Qt::AlignLeft;
+    align |= Has(def, kVCentre) ? Qt::AlignVCenter : Qt::AlignTop;
+    label->setAlignment(align);
+    label->setWordWrap(true);
+    if (Has(def, kSunken) || Has(def, kBorder)) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return label;
+}
+
+QLineEdit* MakeEdit(const ControlDef& def, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(Has(def, kReadOnly));
+    edit->setFrame(Has(def, kBorder) || Has(def, kSunken));
+    edit->setAlignment(Has(def, kCentre) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    edit->setTextMargins(0, 0, 0, 0);
+    return edit;
+}
+
+QComboBox* MakeComboBox(QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);  // typing never adds entries
+    return combo;
+}
+
+QTableWidget* MakeListView(QWidget* parent) {
+    auto* view = new QTableWidget(parent);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(false);
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    view->horizontalHeader()->setSectionsClickable(false);
+    view->setShowGrid(false);
+    view->setWordWrap(false);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    return view;
+}
+
+ListBoxWidget* MakeListBox(const ControlDef& def, QWidget* parent) {
+    auto* list = new ListBoxWidget(parent);
+    list->setHorizontalScrollBarPolicy(Has(def, kHScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Has(def, kVScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setSortingEnabled(Has(def, kSorted));
+    return list;
+}
+
+QLabel* MakePicture(QWidget* parent) {
+    auto* picture = new QLabel(parent);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return picture;
+}
+
+QWidget* MakeControl(CDialog& dialog, const ControlDef& def, QWidget* parent) {
+    const int id = def.id;
+    switch (def.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::OwnerDrawButton:
+        return MakePushButton(def, parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(def.text, parent);
+    case ControlKind::RadioButton:
+        return new QRadioButton(def.text, parent);
+    case ControlKind::ComboBox:
+        return MakeComboBox(parent);
+    case ControlKind::Edit:
+        return MakeEdit(def, parent);
+    case ControlKind::GroupBox:
+    case ControlKind::Frame:
+        return new FramePanel(def.kind == ControlKind::GroupBox ? QString::fromUtf8(def.text) : QString(),
+                              [&dialog, id](Rgb& colour) { return dialog.QueryCtlColor(id, colour); }, parent);
+    case ControlKind::Static:
+        return MakeStatic(def, parent);
+    case ControlKind::Picture:
+    case ControlKind::Icon:
+        return MakePicture(parent);
+    case ControlKind::ListBox:
+        return MakeListBox(def, parent);
+    case ControlKind::ListView:
+        return MakeListView(parent);
+    }
+    return new QWidget(parent);
+}
+
+// Where the control goes: pictures keep their bitmap's size, a combo box's template height
+// counts its dropped list, so only its edit field's own height is used.
+QRect PlaceOf(const ControlDef& def, const DialogUnits& units, const QWidget* control) {
+    QRect place = units.ToPixels(def.x, def.y, def.cx, def.cy);
+    if (def.kind == ControlKind::Picture) place.setSize(QSize(kCardWidth, kCardHeight));
+    if (def.kind == ControlKind::Icon) place.setSize(QSize(32, 32));
+    if (def.kind == ControlKind::ComboBox) place.setHeight(control->sizeHint().height());
+    return place;
+}
+
+void WireNotifications(CDialog& dialog, const ControlDef& def, QWidget* control, QObject* context) {
+    const int id = def.id;
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        QObject::connect(button, &QAbstractButton::clicked, context, [&dialog, id] { dialog.DispatchClick(id); });
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        QObject::connect(combo, qOverload<int>(&QComboBox::activated), context,
+                         [&dialog, id] { dialog.DispatchSelChange(id); });
+}
+
+void AddToRadioGroup(CDialog::Impl& impl, const ControlDef& def, QWidget* control, bool startsGroup) {
+    auto* radio = qobject_cast<QRadioButton*>(control);
+    if (startsGroup || impl.radioGroups.empty()) {
+        impl.radioGroups.push_back({{}, new QButtonGroup(impl.window)});
+        impl.radioGroups.back().buttons->setExclusive(true);
+    }
+    impl.radioGroups.back().ids.push_back(def.id);
+    impl.radioGroups.back().buttons->addButton(radio);
+}
+
+}  // namespace
+
+void BuildControls(CDialog& dialog, CDialog::Impl& impl, const DialogTemplate& tmpl, const DialogUnits& units) {
+    QWidget* window = impl.window;
+    const ControlDef* previous = nullptr;
+    for (const ControlDef& def : tmpl.controls) {
+        QWidget* control = MakeControl(dialog, def, window);
+        control->setGeometry(PlaceOf(def, units, control));
+        if (def.kind != ControlKind::ComboBox && def.kind != ControlKind::Picture && def.kind != ControlKind::Icon)
+            SetControlText(control, def.text ? def.text : "");
+        if (def.kind == ControlKind::Icon) {
+            static_cast<QLabel*>(control)->setPixmap(ProgramIcon().pixmap(QSize(32, 32)));
+            SetDefaultAccessibleName(control, QStringLiteral("Program icon"));
+        }
+        if (def.kind == ControlKind::RadioButton) {
+            const bool followsRadio = previous && previous->kind == ControlKind::RadioButton;
+            AddToRadioGroup(impl, def, control, Has(def, kGroup) || !followsRadio);
+        }
+        if (def.kind == ControlKind::PushButton && Has(def, kDefault)) impl.defaultButtonId = def.id;
+        if (Has(def, kHidden)) control->hide();
+        WireNotifications(dialog, def, control, window);
+        if (def.id != -1) impl.controls[def.id] = control;
+        impl.inTemplateOrder.push_back(control);
+        previous = &def;
+    }
+    // Frames are drawn behind what they enclose, whatever their place in the template.
+    for (QWidget* control : impl.inTemplateOrder)
+        if (dynamic_cast<FramePanel*>(control)) control->lower();
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Turns a template's controls into widgets on the dialog's window and wires their
+// notifications to the dialog's message table.
+#include "dialog_impl.h"
+#include "dialog_units.h"
+
+void BuildControls(CDialog& dialog, CDialog::Impl& impl, const DialogTemplate& tmpl, const DialogUnits& units);

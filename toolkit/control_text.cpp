@@ -1,0 +1,68 @@
+#include "control_text.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVariant>
+
+#include "frame_panel.h"
+
+namespace {
+const char* const kRawText = "quorlinRawText";       // a static's text as set, prefixes and all
+const char* const kNoPrefix = "quorlinNoPrefix";     // a static that shows "&" as is
+const char* const kNameChosen = "quorlinNameChosen"; // accessible name set on purpose
+}  // namespace
+
+QString WithoutMnemonic(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        else if (text[i] == u'&') continue;
+        shown += text[i];
+    }
+    return shown;
+}
+
+void SetDefaultAccessibleName(QWidget* control, const QString& name) {
+    if (!control->property(kNameChosen).toBool()) control->setAccessibleName(name);
+}
+
+void SetChosenAccessibleName(QWidget* control, const QString& name) {
+    control->setProperty(kNameChosen, true);
+    control->setAccessibleName(name);
+}
+
+void SetControlText(QWidget* control, const std::string& text) {
+    QString value = QString::fromStdString(text);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setProperty(kRawText, value);
+        const QString lines = QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        label->setText(label->property(kNoPrefix).toBool() ? lines : WithoutMnemonic(lines));
+        SetDefaultAccessibleName(control, label->text());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(value);
+        button->update();
+        SetDefaultAccessibleName(control, WithoutMnemonic(value));
+    } else if (auto* frame = dynamic_cast<FramePanel*>(control)) {
+        frame->SetCaption(value);
+        SetDefaultAccessibleName(control, WithoutMnemonic(value));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(value);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        combo->setEditText(value);
+    }
+}
+
+std::string ControlText(const QWidget* control) {
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->property(kRawText).toString().toStdString();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text().toStdString();
+    if (auto* frame = dynamic_cast<const FramePanel*>(control)) return frame->Caption().toStdString();
+    if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text().toStdString();
+    if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText().toStdString();
+    return std::string();
+}
+
+void MarkNoPrefix(QWidget* control) { control->setProperty(kNoPrefix, true); }

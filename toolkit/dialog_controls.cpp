@@ -1,0 +1,104 @@
+// The dialog's helpers that act on one control by its id. An id without a control does nothing.
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "control_text.h"
+#include "dialog.h"
+#include "dialog_impl.h"
+#include "res/artwork.h"
+
+namespace {
+const char* const kBitmapId = "quorlinBitmap";
+
+// An exclusive group would refuse to leave all its buttons unchecked.
+void SetButtonChecked(QAbstractButton* button, bool checked) {
+    QButtonGroup* group = button->group();
+    const bool exclusive = group && group->exclusive();
+    if (exclusive && !checked) group->setExclusive(false);
+    button->setChecked(checked);
+    if (exclusive && !checked) group->setExclusive(true);
+}
+}  // namespace
+
+bool CDialog::HasControl(int id) const { return m_pImpl->Control(id) != nullptr; }
+
+void CDialog::ShowControl(int id, bool show) {
+    if (QWidget* control = m_pImpl->Control(id)) control->setVisible(show);
+}
+
+bool CDialog::IsControlShown(int id) const {
+    QWidget* control = m_pImpl->Control(id);
+    return control && !control->isHidden();
+}
+
+void CDialog::EnableControl(int id, bool enable) {
+    if (QWidget* control = m_pImpl->Control(id)) control->setEnabled(enable);
+}
+
+bool CDialog::IsControlEnabled(int id) const {
+    QWidget* control = m_pImpl->Control(id);
+    return control && control->isEnabled();
+}
+
+void CDialog::SetDlgItemText(int id, const std::string& text) {
+    if (QWidget* control = m_pImpl->Control(id)) SetControlText(control, text);
+}
+
+std::string CDialog::GetDlgItemText(int id) const {
+    QWidget* control = m_pImpl->Control(id);
+    return control ? ControlText(control) : std::string();
+}
+
+void CDialog::CheckDlgButton(int id, bool checked) {
+    auto* button = m_pImpl->ControlAs<QAbstractButton>(id);
+    if (button && button->isCheckable()) SetButtonChecked(button, checked);
+}
+
+bool CDialog::IsDlgButtonChecked(int id) const {
+    auto* button = m_pImpl->ControlAs<QAbstractButton>(id);
+    return button && button->isChecked();
+}
+
+void CDialog::ClickDlgButton(int id) {
+    auto* button = m_pImpl->ControlAs<QAbstractButton>(id);
+    // A user can click neither a hidden nor a disabled button.
+    if (button && !button->isHidden() && button->isEnabled()) button->click();
+}
+
+CRect CDialog::GetControlScreenRect(int id) const {
+    QWidget* control = m_pImpl->Control(id);
+    if (!control) return CRect{};
+    const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
+    return CRect{topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()};
+}
+
+void CDialog::SetPictureBitmap(int id, int resourceId) {
+    auto* picture = m_pImpl->ControlAs<QLabel>(id);
+    if (!picture) return;
+    picture->setProperty(kBitmapId, resourceId);
+    picture->setPixmap(CardBitmap(resourceId, picture->devicePixelRatioF()));
+    picture->setAccessibleName(QString::fromStdString(BitmapAccessibleName(resourceId)));
+}
+
+int CDialog::GetPictureBitmap(int id) const {
+    auto* picture = m_pImpl->ControlAs<QLabel>(id);
+    return picture ? picture->property(kBitmapId).toInt() : 0;
+}
+
+void CDialog::SetAccessibleName(int id, const std::string& name) {
+    if (QWidget* control = m_pImpl->Control(id)) SetChosenAccessibleName(control, QString::fromStdString(name));
+}
+
+std::string CDialog::GetAccessibleName(int id) const {
+    QWidget* control = m_pImpl->Control(id);
+    return control ? control->accessibleName().toStdString() : std::string();
+}
+
+void CDialog::RedrawControl(int id) {
+    QWidget* control = m_pImpl->Control(id);
+    if (!control) return;
+    if (control->isVisible())
+        control->repaint();
+    else
+        control->update();
+}

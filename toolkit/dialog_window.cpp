@@ -1,0 +1,72 @@
+#include "dialog_window.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+
+#include "dialog.h"
+#include "dialog_impl.h"
+
+namespace {
+Qt::WindowFlags FlagsFor(bool hasCloseBox, bool hasMinimizeBox) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (hasCloseBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (hasMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+}  // namespace
+
+DialogWindow::DialogWindow(CDialog& dialog, bool hasCloseBox, bool hasMinimizeBox, QWidget* owner)
+    : QDialog(owner, FlagsFor(hasCloseBox, hasMinimizeBox)), m_dialog(dialog), m_hasCloseBox(hasCloseBox) {}
+
+void DialogWindow::AddSystemMenuItem(int commandId, const QString& text) {
+    if (!m_systemMenu) m_systemMenu = new QMenu(this);
+    m_systemMenu->addSeparator();
+    QAction* action = m_systemMenu->addAction(text);
+    connect(action, &QAction::triggered, this, [this, commandId] { m_dialog.DispatchSysCommand(commandId); });
+}
+
+// Enter presses the focused push button, else the default button, else asks for OK.
+void DialogWindow::PressEnter() {
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    const int defaultId = m_dialog.GetImpl().defaultButtonId;
+    if (defaultId != 0) {
+        if (m_dialog.IsControlEnabled(defaultId)) m_dialog.ClickDlgButton(defaultId);
+        return;
+    }
+    m_dialog.DispatchClick(IDOK);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        m_dialog.DispatchClick(IDCANCEL);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        PressEnter();
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    // The dialog decides whether it closes; without a close box the frame cannot close it.
+    event->ignore();
+    if (m_hasCloseBox && m_dialog.IsOpen()) m_dialog.DispatchClose();
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_systemMenu && !m_systemMenu->isEmpty())
+        m_systemMenu->popup(event->globalPos());
+    else
+        QDialog::contextMenuEvent(event);
+}
+
+void DialogWindow::reject() { m_dialog.DispatchClick(IDCANCEL); }

@@ -1,0 +1,27 @@
+#pragma once
+// The top-level window of a CDialog: turns the keyboard, the close box and the context menu
+// into the dialog's own notifications.
+#include <QDialog>
+
+class CDialog;
+class QMenu;
+
+class DialogWindow : public QDialog {
+public:
+    DialogWindow(CDialog& dialog, bool hasCloseBox, bool hasMinimizeBox, QWidget* owner);
+    // Where the window manager owns the system menu, the dialog's own items live here.
+    void AddSystemMenuItem(int commandId, const QString& text);
+    QMenu* SystemMenu() const { return m_systemMenu; }
+    void PressEnter();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void reject() override;
+
+private:
+    CDialog& m_dialog;
+    bool m_hasCloseBox;
+    QMenu* m_systemMenu = nullptr;
+};

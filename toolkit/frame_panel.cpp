@@ -1,0 +1,39 @@
+#include "frame_panel.h"
+
+#include <QPainter>
+#include <utility>
+
+FramePanel::FramePanel(const QString& caption, ColourQuery query, QWidget* parent)
+    : QWidget(parent), m_caption(caption), m_query(std::move(query)) {
+    // Frames sit behind the controls they enclose and never take the mouse from them.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void FramePanel::SetCaption(const QString& caption) {
+    m_caption = caption;
+    update();
+}
+
+void FramePanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Rgb colour;
+    const bool coloured = m_query && m_query(colour);
+    const QColor background = coloured ? QColor(colour.r, colour.g, colour.b) : palette().color(QPalette::Window);
+    const QFontMetrics metrics(font());
+    const int lineTop = m_caption.isEmpty() ? 0 : metrics.height() / 2;
+    const QRect frame = rect().adjusted(0, lineTop, -1, -1);
+
+    if (coloured) painter.fillRect(frame, background);
+    // An etched line: dark, with a light line just inside it.
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+
+    if (m_caption.isEmpty()) return;
+    const int indent = metrics.averageCharWidth();
+    const QRect captionRect(indent, 0, metrics.horizontalAdvance(m_caption) + indent, metrics.height());
+    painter.fillRect(captionRect, background);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, m_caption);
+}
