@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/format.h"
+#include "model/trace.h"
+#include "test_support.h"
+
+namespace {
+
+TEST(Format, PrintfStyleIntoAString)
+{
+    EXPECT_EQ(Format("%s bids %d", "Player 2", 20), "Player 2 bids 20");
+    EXPECT_EQ(Format("%c%c", 'A', 'h'), "Ah");
+    EXPECT_EQ(Format("%s", ""), "");
+    const std::string longText(1000, 'x');
+    EXPECT_EQ(Format("%s!", longText.c_str()), longText + "!");
+}
+
+TEST(Trace, WritesWholeLinesToTheSink)
+{
+    TraceRecorder recorder;
+    Trace("Player %d has %d %s\n", 2, 3, "Clubs");
+    Trace("swapping\n");
+    EXPECT_EQ(recorder.Lines(), (std::vector<std::string>{"Player 2 has 3 Clubs\n", "swapping\n"}));
+}
+
+TEST(Trace, NoSinkDiscardsTheLine)
+{
+    {
+        TraceRecorder recorder;
+    }  // detaches the sink
+    Trace("lost\n");
+    TraceRecorder recorder;
+    EXPECT_TRUE(recorder.Lines().empty());
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers for the model tests: cards by name, hands from lists, and a recording trace sink.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "model/cards.h"
+
+class CGame;
+
+// "Ah" -> 26, "Tc" -> 9; "--" -> NO_CARD (an empty slot).
+u32 Card(const std::string& name);
+std::vector<u32> Cards(const std::string& names);  // space-separated names
+
+// Places the cards into slots 1.. of the seat (seat 0 = the kitty), as the deal does.
+void GiveCards(CGame& game, u32 seat, const std::string& names);
+
+// The seat's hand or keep flags as text: "Ah 3c -- ..." and "11010".
+std::string HandText(const CGame& game, u32 seat);
+std::string Flags(const bool* flags, u32 count);
+
+// Records every diagnostic line while it lives; the sink is detached again at the end.
+class TraceRecorder {
+public:
+    TraceRecorder();
+    ~TraceRecorder();
+    TraceRecorder(const TraceRecorder&) = delete;
+    TraceRecorder& operator=(const TraceRecorder&) = delete;
+
+    const std::vector<std::string>& Lines() const;
+    void Clear();
+};
