@@ -1,0 +1,48 @@
+// Whole seeded games through the model, measured in hands per second.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "game_simulation.h"
+#include "model/trace.h"
+
+namespace {
+
+void DiscardLine(const std::string& line)
+{
+    benchmark::DoNotOptimize(line.data());
+}
+
+void RunGames(benchmark::State& state)
+{
+    std::uint32_t seed = 1;
+    double hands = 0;
+    for (auto _ : state) {
+        GameSimulation simulation(seed++);
+        hands += simulation.PlayGame(1000);
+        benchmark::DoNotOptimize(simulation.Game().m_nScore);
+    }
+    state.counters["hands"] = benchmark::Counter(hands, benchmark::Counter::kIsRate);
+    SetTraceSink(nullptr);
+}
+
+// No sink: diagnostic lines are dropped before they are formatted.
+void BM_SimulationWithoutSink(benchmark::State& state)
+{
+    SetTraceSink(nullptr);
+    RunGames(state);
+}
+
+// A sink that throws every line away: the cost of formatting them stays in.
+void BM_SimulationFormattingLines(benchmark::State& state)
+{
+    SetTraceSink(&DiscardLine);
+    RunGames(state);
+}
+
+BENCHMARK(BM_SimulationWithoutSink);
+BENCHMARK(BM_SimulationFormattingLines);
+
+}  // namespace
+
+BENCHMARK_MAIN();
