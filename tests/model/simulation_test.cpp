@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr u32 kGames = 3000;
+// 3000 seeded games in blocks, so that a test runner can spread them over its workers.
+constexpr u32 kGamesPerBlock = 500;
+constexpr u32 kBlocks = 6;
 constexpr u32 kMaxHands = 400;  // a game that runs this long has stopped making progress
 
 // Checks the model's invariants after every call the simulation makes; keeps the first failure.
@@ -184,9 +186,15 @@ private:
     u32 m_thirtiesBefore[2] = {0, 0};
 };
 
-TEST(Simulation, SeededGamesKeepEveryInvariant)
+class Simulation : public testing::TestWithParam<u32> {
+protected:
+    void TearDown() override { ResetSettings(); }
+};
+
+TEST_P(Simulation, SeededGamesKeepEveryInvariant)
 {
-    for (u32 seed = 1; seed <= kGames; ++seed) {
+    const u32 firstSeed = 1 + GetParam() * kGamesPerBlock;
+    for (u32 seed = firstSeed; seed < firstSeed + kGamesPerBlock; ++seed) {
         g_bDoubleShoots = seed % 2 == 0;
         InvariantChecker checker;
         GameSimulation simulation(seed, &checker);
@@ -197,7 +205,8 @@ TEST(Simulation, SeededGamesKeepEveryInvariant)
         ASSERT_EQ(checker.HandsScored(), hands) << "seed " << seed;
         ASSERT_EQ(game.m_nHandsPlayed, hands) << "seed " << seed;
     }
-    ResetSettings();
 }
+
+INSTANTIATE_TEST_SUITE_P(SeedBlocks, Simulation, testing::Range(0u, kBlocks));
 
 }  // namespace
