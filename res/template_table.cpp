@@ -45,17 +45,22 @@ ControlDef Picture(int id, int x, int y) {
     return {id, ControlKind::Picture, "", x, y, kCardCx, kCardCy, kNone, IDB_CARD_BLANK};
 }
 
+ControlDef KeepBox(int id, int x, int y) {
+    return {id, ControlKind::CheckBox, "", x, y, 8, 7, kNone, 0};
+}
+
 ControlDef Label(int id, const char* text, int x, int y, int cx, int cy) {
     return {id, ControlKind::Static, text, x, y, cx, cy, kCentre, 0};
 }
 
 // Everything inside a panel, placed from its first picture: the row of cards, the keep boxes
-// 28 units below the pictures with their labels, then the line of boxes and the action button
-// with the boxes' labels under them.
+// under the pictures with their labels, then the line of boxes and the action button with the
+// boxes' labels under them. A card stands a little taller than its 27 units, so the keep boxes
+// start 29 units down and are one unit shorter to leave the rest of the panel where it was.
 void AddSeatContents(std::vector<ControlDef>& controls, const SeatLayout& s) {
     const int x = s.pictureX;
-    const int keepY = s.pictureY + 28;
-    const int buttonY = keepY + 16;
+    const int keepY = s.pictureY + 29;
+    const int buttonY = keepY + 15;
     const int boxY = buttonY + 1;
     const int labelY = boxY + 12;
     for (int k = 0; k < 5; ++k) {
@@ -63,8 +68,8 @@ void AddSeatContents(std::vector<ControlDef>& controls, const SeatLayout& s) {
     }
     for (int k = 0; k < 5; ++k) {
         const int cardX = x + k * kCardStep;
-        controls.push_back({s.keepBoxes[k], ControlKind::CheckBox, "", cardX + 6, keepY, 8, 8, kNone, 0});
-        controls.push_back(Label(s.keepLabels[k], "Keep", cardX, keepY + 8, kCardStep, 8));
+        controls.push_back(KeepBox(s.keepBoxes[k], cardX + 6, keepY));
+        controls.push_back(Label(s.keepLabels[k], "Keep", cardX, keepY + 7, kCardStep, 8));
     }
     controls.push_back({s.bidBox, ControlKind::Edit, "", x, boxY, 22, 12, kBoxStyle, 0});
     controls.push_back({s.drawBox, ControlKind::Edit, "", x + 24, boxY, 13, 12, kBoxStyle, 0});
@@ -84,7 +89,8 @@ std::vector<ControlDef> TableControls() {
         controls.push_back({s.frameId, ControlKind::GroupBox, kCaptions[seat], s.frameX, s.frameY,
                             kPanelCx, s.frameCy, kNone, 0});
     }
-    controls.push_back({1027, ControlKind::GroupBox, "Kitty", 140, 87, 64, 53, kNone, 0});
+    // Two units taller than the cards alone need, so that the "Keep" labels fit inside.
+    controls.push_back({1027, ControlKind::GroupBox, "Kitty", 140, 87, 64, 55, kNone, 0});
 
     for (const SeatLayout& s : kSeats) {
         AddSeatContents(controls, s);
@@ -92,8 +98,8 @@ std::vector<ControlDef> TableControls() {
     const int kittyX[3] = {143, 162, 182};
     for (int k = 0; k < 3; ++k) {
         controls.push_back(Picture(1028 + k, kittyX[k], 97));
-        controls.push_back({1031 + k, ControlKind::CheckBox, "", kittyX[k] + 7, 125, 8, 8, kNone, 0});
-        controls.push_back(Label(1034 + k, "Keep", kittyX[k], 133, kCardStep, 7));
+        controls.push_back(KeepBox(1031 + k, kittyX[k] + 7, 126));
+        controls.push_back(Label(1034 + k, "Keep", kittyX[k], 133, kCardStep, 8));
     }
     // The trick area shares the centre with the kitty; its pictures come last so they lie on top.
     for (const SeatLayout& s : kSeats) {

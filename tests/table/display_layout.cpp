@@ -1,0 +1,80 @@
+// The table as laid out on screen: within each seat panel the cards, the keep boxes and the line
+// of boxes do not cover one another, and the trick area stays clear of the panels.
+#include <string>
+#include <vector>
+
+#include "table/control_ids.h"
+#include "table_fixture.h"
+
+namespace {
+
+bool Overlap(const CRect& a, const CRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Inside(const CRect& inner, const CRect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+class ScreenLayout : public TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        g_nPlayers = 6;
+        g_nGameType = 1;
+        g_nSides = 6;
+        OpenTable();
+        for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+            m_table->ShowSeatControls(seat, true);
+            m_table->ShowPlayedCard(seat, true);
+        }
+    }
+    CRect Rect(int id) const { return m_table->GetControlScreenRect(id); }
+};
+
+TEST_F(ScreenLayout, SeatControlsStayInTheirPanelAndClearOfTheCards) {
+    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+        SCOPED_TRACE("seat " + std::to_string(seat));
+        const CRect frame = Rect(PanelFrameId(seat));
+        std::vector<int> others{ActionButtonId(seat), BidBoxId(seat), DrawBoxId(seat), TricksBoxId(seat)};
+        for (std::uint32_t slot = 1; slot <= 5; ++slot) {
+            others.push_back(KeepBoxId(seat, slot));
+            others.push_back(KeepLabelId(seat, slot));
+        }
+        for (std::uint32_t slot = 1; slot <= 5; ++slot) {
+            const int picture = CardPictureId(seat, slot);
+            EXPECT_TRUE(Inside(Rect(picture), frame)) << picture;
+            for (int id : others) EXPECT_FALSE(Overlap(Rect(picture), Rect(id))) << picture << " covers " << id;
+        }
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            EXPECT_TRUE(Inside(Rect(others[i]), frame)) << others[i];
+            for (std::size_t j = i + 1; j < others.size(); ++j) {
+                EXPECT_FALSE(Overlap(Rect(others[i]), Rect(others[j]))) << others[i] << " and " << others[j];
+            }
+        }
+    }
+}
+
+// The trick cards sit between the panels: clear of one another and of every panel's contents.
+TEST_F(ScreenLayout, TrickPicturesClearOfEachOtherAndOfThePanels) {
+    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+        const CRect trick = Rect(PlayedCardId(seat));
+        for (std::uint32_t other = 1; other <= 6; ++other) {
+            const int first = CardPictureId(other, 1);
+            for (int id = first; id < first + kPanelBlockSize; ++id) {
+                if (id == PanelFrameId(other) || (other == seat && id == PlayedCardId(seat))) continue;
+                EXPECT_FALSE(Overlap(trick, Rect(id))) << "trick card " << seat << " on " << id;
+            }
+        }
+    }
+}
+
+TEST_F(ScreenLayout, CardsShowAtTheirOwnSize) {
+    for (int id : {CardPictureId(1, 1), CardPictureId(0, 2), PlayedCardId(3)}) {
+        EXPECT_EQ(Rect(id).Width(), 52) << id;
+        EXPECT_EQ(Rect(id).Height(), 75) << id;
+    }
+}
+
+}  // namespace

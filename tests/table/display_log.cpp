@@ -1,0 +1,20 @@
+// The message log keeps every line of the game in order and shows the newest.
+#include "model/format.h"
+#include "table_fixture.h"
+
+namespace {
+
+class MessageLog : public TableFixture {};
+
+TEST_F(MessageLog, KeepsEveryLineInOrderAndSelectsTheLast) {
+    CTableDlg& table = OpenTable();
+    for (int i = 1; i <= 200; ++i) {
+        table.AddLogLine(Format("Line %d", i));
+        ASSERT_EQ(table.m_lbLog.GetCurSel(), i - 1);
+    }
+    ASSERT_EQ(table.m_lbLog.GetCount(), 200);
+    EXPECT_EQ(table.m_lbLog.GetText(0), "Line 1");
+    EXPECT_EQ(table.m_lbLog.GetText(199), "Line 200");
+}
+
+}  // namespace

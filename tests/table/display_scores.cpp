@@ -1,0 +1,81 @@
+// The score list: its columns and side names for each game type, the tally and score texts.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/partners_game.h"
+#include "table_fixture.h"
+
+namespace {
+
+TEST(ScoreText, NegativeValuesInParentheses) {
+    const struct {
+        std::int32_t value;
+        const char* text;
+    } cases[] = {{25, "25"}, {0, "0"}, {90, "90"}, {-5, "(5)"}, {-20, "(20)"}, {INT32_MIN, "(2147483648)"}};
+    for (const auto& c : cases) EXPECT_EQ(CTableDlg::ScoreText(c.value), c.text) << c.value;
+}
+
+struct SideCase {
+    const char* what;
+    std::uint32_t players, gameType;
+    std::array<const char*, 6> names;  // seats 1..6, "" unnamed
+    std::vector<std::string> titles;
+};
+
+class SideNames : public TableFixture, public ::testing::WithParamInterface<SideCase> {};
+
+TEST_P(SideNames, ColumnsAreTitledWithTheSideNames) {
+    const SideCase& c = GetParam();
+    g_nPlayers = c.players;
+    g_nGameType = c.gameType;
+    g_nSides = c.players / c.gameType;
+    for (std::size_t seat = 0; seat < 6; ++seat) g_strPlayerName[seat] = c.names[seat];
+    CTableDlg& table = OpenTable();
+
+    ASSERT_EQ(table.m_lcScores.GetColumnCount(), static_cast<int>(c.titles.size()));
+    for (std::size_t side = 0; side < c.titles.size(); ++side) {
+        EXPECT_EQ(table.m_lcScores.GetColumnTitle(static_cast<int>(side)), c.titles[side]) << side;
+        EXPECT_EQ(g_strSideName[side], c.titles[side]) << side;
+        EXPECT_EQ(table.m_lcScores.GetColumnWidth(static_cast<int>(side)), 300 / static_cast<int>(g_nSides));
+        EXPECT_EQ(table.m_lcScores.GetItemText(0, static_cast<int>(side)), "");
+    }
+    EXPECT_EQ(table.m_lcScores.GetItemCount(), 1);
+}
+
+const std::array<const char*, 6> kNoNames{"", "", "", "", "", ""};
+const std::array<const char*, 6> kSixNames{"Bexa", "Corvella", "Dasko", "Elbin", "Fenna", "Gisla"};
+
+INSTANTIATE_TEST_SUITE_P(
+    GameTypes, SideNames,
+    ::testing::Values(
+        SideCase{"pairs_named", 4, 2, kSixNames, {"Bexa & Dasko ", "Corvella & Elbin "}},
+        SideCase{"pairs_seat3_unnamed", 4, 2, {"Bexa", "Corvella", "", "Elbin", "", ""},
+                 {"Team 1 ", "Corvella & Elbin "}},
+        SideCase{"pairs_unnamed", 4, 2, kNoNames, {"Team 1 ", "Team 2 "}},
+        // The model's second team stands for every side after the first.
+        SideCase{"three_pairs", 6, 2, kSixNames, {"Bexa & Dasko ", "Corvella & Elbin ", "Corvella & Elbin "}},
+        SideCase{"cutthroat_unnamed", 4, 1, kNoNames, {"", "", "", ""}},
+        SideCase{"cutthroat_six", 6, 1, kSixNames, {"Bexa", "Corvella", "Dasko", "Elbin", "Fenna", "Gisla"}},
+        SideCase{"cutthroat_two", 2, 1, {"Bexa", "", "", "", "", ""}, {"Bexa", ""}},
+        SideCase{"threes_named", 6, 3, kSixNames, {"Bexa & Dasko & Fenna ", "Corvella & Elbin & Gisla "}},
+        SideCase{"threes_one_unnamed", 6, 3, {"Bexa", "Corvella", "Dasko", "Elbin", "", "Gisla"},
+                 {"Team 1 ", "Corvella & Elbin & Gisla "}}),
+    [](const ::testing::TestParamInfo<SideCase>& info) { return std::string(info.param.what); });
+
+class Tally : public TableFixture {};
+
+TEST_F(Tally, ThirtiesThenSetsForTheModelsTwoSidesOnly) {
+    CTableDlg& table = OpenTable();
+    auto& game = static_cast<CPartnersGame&>(*table.m_pGame);
+    EXPECT_EQ(table.TallyText(0), "");
+    game.m_nThirties[0] = 2;
+    game.m_nSets[0] = 1;
+    game.m_nSets[1] = 3;
+    EXPECT_EQ(table.TallyText(0), "TTS");
+    EXPECT_EQ(table.TallyText(1), "SSS");
+    EXPECT_EQ(table.TallyText(2), "");
+    EXPECT_EQ(table.TallyText(5), "");
+}
+
+}  // namespace

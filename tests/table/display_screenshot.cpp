@@ -1,0 +1,84 @@
+// Pictures of the table in the middle of a hand, written beside the test for a person to look at:
+// table_kitty.png with the hands, the kitty and the keep boxes out; table_trick.png with a trick.
+#include <cstdio>
+
+#include "model/format.h"
+#include "model/partners_game.h"
+#include "table/control_ids.h"
+#include "table_fixture.h"
+
+namespace {
+
+class Screenshot : public TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        g_nPlayers = 6;
+        g_nGameType = 2;
+        g_nSides = 3;
+        const char* const names[6] = {"Bexa", "Corvella", "Dasko", "Elbin", "Fenna", "Gisla"};
+        for (int seat = 0; seat < 6; ++seat) g_strPlayerName[seat] = names[seat];
+        OpenTable();
+    }
+
+    // The game never deals to seats 5 and 6; faces there show how a full panel would look.
+    void ShowFacesInSeatsFiveAndSix() {
+        u32 card = 40;
+        for (std::uint32_t seat = 5; seat <= 6; ++seat) {
+            for (std::uint32_t slot = 1; slot <= 5; ++slot) m_table->ShowCard(card++, CardPictureId(seat, slot));
+        }
+    }
+
+    // Seats 1..4 hold cards 0..19, the kitty 20..22.
+    void DealEverySeat() {
+        CGame& game = *m_table->m_pGame;
+        u32 card = 0;
+        for (std::uint32_t seat = 1; seat <= 4; ++seat) {
+            for (std::uint32_t slot = 1; slot <= 5; ++slot) game.PlaceCard(seat, slot, card++);
+            m_table->ShowHand(seat, true);
+        }
+        for (std::uint32_t slot = 1; slot <= 3; ++slot) game.PlaceCard(0, slot, card++);
+        for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+            m_table->SetDlgItemText(BidBoxId(seat), seat == 3 ? "25 h" : "Pass");
+            m_table->SetDlgItemText(DrawBoxId(seat), "3");
+            m_table->SetDlgItemText(TricksBoxId(seat), "2 + H");
+        }
+        m_table->AddLogLine("Player 4's turn to bid");
+        m_table->AddLogLine("Corvella & Elbin collect for 2 30s, a long line to scroll");
+        m_table->m_lcScores.SetItemText(0, 0, "TTS");
+        for (int row = 1; row <= 3; ++row) {
+            m_table->m_lcScores.InsertItem(row, Format("%s - %s", CTableDlg::ScoreText(25).c_str(),
+                                                       CTableDlg::ScoreText(-20 * row).c_str()));
+            m_table->m_lcScores.SetItemText(row, 1, "(25) - 90");
+        }
+    }
+};
+
+TEST_F(Screenshot, KittyAndTrickStages) {
+    DealEverySeat();
+    m_table->ShowKitty(true);
+    m_table->ShowKittyKeeps(true);
+    for (std::uint32_t seat = 1; seat <= 6; ++seat) m_table->ShowSeatControls(seat, true);
+    ShowFacesInSeatsFiveAndSix();
+    m_table->m_nDealer = 1;
+    m_table->m_nBidder = 3;
+    m_table->RedrawWindow();
+    EXPECT_TRUE(SaveScreenshot(*m_table, "table_kitty.png"));
+
+    m_table->m_nBidder = 0;
+    m_table->ShowKittyPanel(false);
+    m_table->ShowKittyKeeps(false);
+    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+        m_table->ShowSeatControls(seat, seat == 2);
+        m_table->ShowPlayedCard(seat, true);
+        m_table->ShowCard(seat <= 4 ? 30 + seat : NO_CARD, PlayedCardId(seat));
+    }
+    m_table->SetDlgItemText(ActionButtonId(2), "&Play");
+    m_table->RedrawWindow();
+    EXPECT_TRUE(SaveScreenshot(*m_table, "table_trick.png"));
+
+    const CRect client = m_table->GetClientSize();
+    std::printf("table window client area: %d x %d pixels\n", client.Width(), client.Height());
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// Template 129: every control of the table with its kind, text and style, and a panel layout in
+// which the seat's controls stay inside its frame without covering one another.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <set>
+#include <vector>
+#include <string>
+
+#include "res/resource_ids.h"
+#include "res/templates.h"
+#include "table/control_ids.h"
+
+namespace {
+
+class TableTemplate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_tmpl = FindDialogTemplate(IDD_TABLE);
+        ASSERT_NE(m_tmpl, nullptr);
+        for (const ControlDef& c : m_tmpl->controls) {
+            if (c.id > 0) {
+                EXPECT_EQ(m_byId.count(c.id), 0u) << "duplicate id " << c.id;
+                m_byId[c.id] = &c;
+            }
+        }
+    }
+
+    const ControlDef& Control(int id) {
+        static const ControlDef missing{0, ControlKind::Static, "", 0, 0, 0, 0, kNone, 0};
+        const auto it = m_byId.find(id);
+        EXPECT_NE(it, m_byId.end()) << "no control " << id;
+        return it == m_byId.end() ? missing : *it->second;
+    }
+
+    void ExpectControl(int id, ControlKind kind, const std::string& text, std::uint32_t style = kNone) {
+        const ControlDef& c = Control(id);
+        EXPECT_EQ(c.kind, kind) << id;
+        EXPECT_EQ(std::string(c.text), text) << id;
+        EXPECT_EQ(c.style & style, style) << id;
+    }
+
+    const DialogTemplate* m_tmpl = nullptr;
+    std::map<int, const ControlDef*> m_byId;
+};
+
+TEST_F(TableTemplate, WindowAndSharedControls) {
+    EXPECT_STREQ(m_tmpl->caption, "Marl");
+    EXPECT_STREQ(m_tmpl->fontFace, "Arial");
+    EXPECT_EQ(m_tmpl->fontPoints, 14);
+    EXPECT_EQ(m_tmpl->cx, 456);
+    EXPECT_EQ(m_tmpl->cy, 253);
+    ExpectControl(IDC_PLAY_AREA, ControlKind::Frame, "");
+    ExpectControl(IDC_KITTY_FRAME, ControlKind::GroupBox, "Kitty");
+    ExpectControl(IDC_SCORES, ControlKind::ListView, "");
+    ExpectControl(IDC_LOG, ControlKind::ListBox, "", kVScroll | kHScroll);
+    EXPECT_EQ(Control(IDC_LOG).style & kSorted, 0u);
+    ExpectControl(1, ControlKind::PushButton, "&Close", kDefault);
+    for (std::uint32_t slot = 1; slot <= 3; ++slot) {
+        ExpectControl(CardPictureId(0, slot), ControlKind::Picture, "");
+        EXPECT_EQ(Control(CardPictureId(0, slot)).resource, IDB_CARD_BLANK);
+        ExpectControl(KeepBoxId(0, slot), ControlKind::CheckBox, "");
+        ExpectControl(1033 + static_cast<int>(slot), ControlKind::Static, "Keep");
+    }
+    // Places the window's layout is built around.
+    const ControlDef& scores = Control(IDC_SCORES);
+    EXPECT_EQ((std::array<int, 4>{scores.x, scores.y, scores.cx, scores.cy}), (std::array<int, 4>{338, 13, 111, 129}));
+    const ControlDef& kitty = Control(IDC_KITTY_FRAME);
+    EXPECT_EQ((std::array<int, 4>{kitty.x, kitty.y, kitty.cx, kitty.cy}), (std::array<int, 4>{140, 87, 64, 55}));
+}
+
+TEST_F(TableTemplate, EverySeatHasItsControlsByRole) {
+    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+        SCOPED_TRACE("seat " + std::to_string(seat));
+        ExpectControl(PanelFrameId(seat), ControlKind::GroupBox, "Player " + std::to_string(seat));
+        for (std::uint32_t slot = 1; slot <= 5; ++slot) {
+            ExpectControl(CardPictureId(seat, slot), ControlKind::Picture, "");
+            EXPECT_EQ(Control(CardPictureId(seat, slot)).resource, IDB_CARD_BLANK);
+            ExpectControl(KeepBoxId(seat, slot), ControlKind::CheckBox, "");
+            ExpectControl(KeepLabelId(seat, slot), ControlKind::Static, "Keep");
+        }
+        ExpectControl(ActionButtonId(seat), ControlKind::OwnerDrawButton, "&Discard");
+        for (int box : {BidBoxId(seat), DrawBoxId(seat), TricksBoxId(seat)}) {
+            ExpectControl(box, ControlKind::Edit, "", kReadOnly | kCentre | kBorder);
+        }
+        ExpectControl(PlayedCardId(seat), ControlKind::Picture, "");
+        // The three labels are the block's ids that no role maps to.
+        const int first = CardPictureId(seat, 1);
+        std::multiset<std::string> labels;
+        for (int id = first; id < first + kPanelBlockSize; ++id) {
+            const ControlDef& c = Control(id);
+            if (c.kind == ControlKind::Static && std::string(c.text) != "Keep") labels.insert(c.text);
+        }
+        EXPECT_EQ(labels, (std::multiset<std::string>{"Bid", "Draw", "Tricks"}));
+    }
+}
+
+bool Inside(const ControlDef& inner, const ControlDef& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
+           inner.y + inner.cy <= outer.y + outer.cy;
+}
+
+bool Overlap(const ControlDef& a, const ControlDef& b) {
+    return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
+}
+
+TEST_F(TableTemplate, PanelContentsFitTheFrameWithoutCoveringEachOther) {
+    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+        SCOPED_TRACE("seat " + std::to_string(seat));
+        const ControlDef& frame = Control(PanelFrameId(seat));
+        const ControlDef& firstPicture = Control(CardPictureId(seat, 1));
+        std::vector<const ControlDef*> contents;
+        const int first = CardPictureId(seat, 1);
+        for (int id = first; id < first + kPanelBlockSize; ++id) {
+            if (id == PanelFrameId(seat) || id == PlayedCardId(seat)) continue;
+            contents.push_back(&Control(id));
+            EXPECT_TRUE(Inside(Control(id), frame)) << "control " << id;
+        }
+        for (std::size_t i = 0; i < contents.size(); ++i) {
+            for (std::size_t j = i + 1; j < contents.size(); ++j) {
+                // Card pictures overlap one another like a hand held in a fan.
+                if (contents[i]->kind == ControlKind::Picture && contents[j]->kind == ControlKind::Picture) continue;
+                EXPECT_FALSE(Overlap(*contents[i], *contents[j])) << contents[i]->id << " and " << contents[j]->id;
+            }
+        }
+        for (std::uint32_t slot = 1; slot <= 5; ++slot) {
+            EXPECT_EQ(Control(CardPictureId(seat, slot)).y, firstPicture.y);
+            EXPECT_EQ(Control(CardPictureId(seat, slot)).x, firstPicture.x + 19 * static_cast<int>(slot - 1));
+            EXPECT_EQ(Control(KeepBoxId(seat, slot)).y, firstPicture.y + 29);
+        }
+    }
+}
+
+}  // namespace
