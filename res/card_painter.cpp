@@ -40,8 +40,8 @@ void PaintCornerIndex(QPainter& p, int suit, int rank) {
     if (rank == 9) font.setLetterSpacing(QFont::AbsoluteSpacing, -1.0);  // "10" in the same width
     p.setFont(font);
     p.setPen(IsRedSuit(suit) ? kRed : kBlack);
-    p.drawText(QRectF(1.0, 2.0, 12.0, 11.0), Qt::AlignCenter, kRankIndex[rank]);
-    PaintPip(p, suit, QPointF(7.0, 17.5), 7.0, false);
+    p.drawText(QRectF(0.5, 2.0, 12.0, 11.0), Qt::AlignCenter, kRankIndex[rank]);
+    PaintPip(p, suit, QPointF(6.5, 17.5), 7.0, false);
 }
 
 struct PipPlace {
@@ -69,10 +69,11 @@ const std::vector<PipPlace>& PipLayout(int spots) {
 }
 
 void PaintSpots(QPainter& p, int suit, int spots) {
-    const qreal top = 11.0, bottom = 64.0;
-    const qreal size = spots > 6 ? 9.0 : 10.0;
+    // Columns kept clear of the corner indices.
+    const qreal top = 12.0, bottom = 63.0;
+    const qreal size = spots > 6 ? 8.5 : 9.5;
     for (const PipPlace& place : PipLayout(spots)) {
-        const qreal x = place.column == 'L' ? 18.0 : place.column == 'R' ? 34.0 : 26.0;
+        const qreal x = place.column == 'L' ? 19.5 : place.column == 'R' ? 32.5 : 26.0;
         const qreal y = top + (bottom - top) * place.row;
         PaintPip(p, suit, QPointF(x, y), size, place.row > 0.5);
     }

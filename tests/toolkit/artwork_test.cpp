@@ -1,0 +1,63 @@
+// Card bitmaps: every resource drawn at its logical size and sharp at the pixel ratio.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "res/artwork.h"
+#include "res/resource_ids.h"
+#include "toolkit/test_seams.h"
+
+TEST(Artwork, EveryCardResourceIsFiftyTwoByFiftySevenLogicalPixelsAtAnyRatio) {
+    EnsureTestApplication();
+    for (qreal dpr : {1.0, 1.5, 2.0}) {
+        for (int id : {139, 141, 142, 168, 193}) {
+            const QPixmap card = CardBitmap(id, dpr);
+            ASSERT_FALSE(card.isNull()) << id;
+            EXPECT_EQ(card.deviceIndependentSize().toSize(), QSize(kCardWidth, kCardHeight)) << id << " " << dpr;
+            EXPECT_EQ(card.devicePixelRatio(), dpr);
+        }
+    }
+    EXPECT_EQ(CardBitmap(142, 2.0).size(), QSize(104, 150));
+    for (int id : {0, 138, 140, 194, -1}) EXPECT_TRUE(CardBitmap(id, 1.0).isNull()) << id;
+}
+
+TEST(Artwork, BitmapsAreCachedAndDistinct) {
+    EnsureTestApplication();
+    EXPECT_EQ(CardBitmap(150, 1.0).cacheKey(), CardBitmap(150, 1.0).cacheKey());
+    EXPECT_NE(CardBitmap(150, 1.0).cacheKey(), CardBitmap(150, 2.0).cacheKey());
+    EXPECT_NE(CardBitmap(150, 1.0).toImage(), CardBitmap(151, 1.0).toImage());
+}
+
+TEST(Artwork, RedSuitsAreRedAndBlackSuitsBlack) {
+    EnsureTestApplication();
+    auto hasRedInk = [](int cardCode) {
+        const QImage image = CardBitmap(IDB_CARD_FIRST + cardCode, 1.0).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 80 && c.blue() < 80) return true;
+            }
+        return false;
+    };
+    EXPECT_FALSE(hasRedInk(0));   // ace of clubs
+    EXPECT_TRUE(hasRedInk(14));   // two of diamonds
+    EXPECT_TRUE(hasRedInk(38));   // king of hearts
+    EXPECT_FALSE(hasRedInk(49));  // jack of spades
+}
+
+TEST(Artwork, AccessibleNamesOfBitmaps) {
+    struct Case { int id; const char* name; };
+    const Case cases[] = {{142, "Ace of clubs"},   {155, "Ace of diamonds"}, {168, "Ace of hearts"},
+                          {151, "Ten of clubs"},   {193, "King of spades"},  {139, "Face-down card"},
+                          {141, "No card"},        {140, ""},                {194, ""}};
+    for (const Case& c : cases) EXPECT_EQ(BitmapAccessibleName(c.id), c.name) << c.id;
+}
+
+TEST(Artwork, ProgramIconComesInSeveralSizes) {
+    EnsureTestApplication();
+    const QIcon icon = ProgramIcon();
+    EXPECT_GE(icon.availableSizes().size(), 4);
+    EXPECT_FALSE(icon.pixmap(32, 32).isNull());
+    EXPECT_STREQ(LoadResourceString(IDS_ABOUTBOX), "&About Quorlin...");
+    EXPECT_STREQ(LoadResourceString(102), "");
+}

@@ -1,0 +1,166 @@
+// The list box, the report list view, owner-drawn buttons and coloured frames.
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "sample_template.h"
+#include "toolkit/dialog_impl.h"
+#include "toolkit/list_box_widget.h"
+#include "toolkit_fixture.h"
+
+namespace {
+
+struct DrawCall {
+    CRect rect;
+    std::string text;
+};
+
+class RecordingButton : public CButton {
+public:
+    void DrawItem(CDrawContext& dc, const CRect& rect) override {
+        calls.push_back({rect, GetWindowText()});
+        dc.FillSolidRect(rect, Rgb{0, 255, 0});
+        dc.SetTextColor(Rgb{0, 0, 0});
+        dc.DrawTextCentred(GetWindowText(), rect);
+    }
+    std::vector<DrawCall> calls;
+};
+
+class SampleDialog : public CDialog {
+public:
+    SampleDialog() : CDialog(kSampleTemplate) { AddSampleTemplate(); }
+    CListBox log;
+    CListView scores;
+    RecordingButton action;
+    bool colourGroup = false;
+    int colourRequests = 0;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override {
+        DDX_Control(dx, kSampleListBox, log);
+        DDX_Control(dx, kSampleListView, scores);
+        DDX_Control(dx, kSampleOwnerDraw, action);
+    }
+    bool OnCtlColor(int id, Rgb& background) override {
+        if (id != kSampleGroup) return false;
+        ++colourRequests;
+        if (colourGroup) background = Rgb{0, 255, 0};
+        return colourGroup;
+    }
+};
+
+class ControlsTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        ASSERT_TRUE(dialog.Create());
+    }
+    QImage Shot() { return dialog.GetImpl().window->grab().toImage(); }
+    QRect Place(int id) { return dialog.GetImpl().Control(id)->geometry(); }
+    SampleDialog dialog;
+};
+
+}  // namespace
+
+TEST_F(ControlsTest, ListBoxKeepsItsLinesInOrderAndSelectsOnRequest) {
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(dialog.log.AddString("line " + std::to_string(i)), i);
+    dialog.log.SetCurSel(199);
+    EXPECT_EQ(dialog.log.GetCount(), 200);
+    EXPECT_EQ(dialog.log.GetText(0), "line 0");
+    EXPECT_EQ(dialog.log.GetText(199), "line 199");
+    EXPECT_EQ(dialog.log.GetText(200), "");
+    EXPECT_EQ(dialog.log.GetCurSel(), 199);
+    auto* list = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());  // last line in view
+    dialog.log.SetCurSel(-1);
+    EXPECT_EQ(dialog.log.GetCurSel(), -1);
+}
+
+TEST_F(ControlsTest, ListBoxScrollsAcrossItsHorizontalExtent) {
+    dialog.log.AddString("short");
+    dialog.log.SetHorizontalExtent(500);
+    auto* list = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 500 - list->viewport()->width());
+}
+
+TEST_F(ControlsTest, ListViewIsAReportWithTitledColumnsOfGivenWidth) {
+    dialog.scores.SetReportView();
+    dialog.scores.InsertColumn(0, "Bexa & Dasko ", 150);
+    dialog.scores.InsertColumn(1, "Team 2 ", 150);
+    dialog.scores.SetHeaderFont("Arial", 16, true);
+    EXPECT_EQ(dialog.scores.InsertItem(0, ""), 0);
+    EXPECT_EQ(dialog.scores.InsertItem(1, "25 - 25"), 1);
+    dialog.scores.SetItemText(1, 1, "(20) - (20)");
+    dialog.scores.SetItemText(0, 0, "TTS");
+
+    EXPECT_EQ(dialog.scores.GetColumnCount(), 2);
+    EXPECT_EQ(dialog.scores.GetColumnTitle(0), "Bexa & Dasko ");
+    EXPECT_EQ(dialog.scores.GetColumnWidth(1), 150);
+    EXPECT_EQ(dialog.scores.GetItemCount(), 2);
+    EXPECT_EQ(dialog.scores.GetItemText(0, 0), "TTS");
+    EXPECT_EQ(dialog.scores.GetItemText(1, 0), "25 - 25");
+    EXPECT_EQ(dialog.scores.GetItemText(1, 1), "(20) - (20)");
+    EXPECT_EQ(dialog.scores.GetItemText(5, 9), "");  // out of range answers empty
+
+    auto* view = dialog.GetImpl().ControlAs<QTableWidget>(kSampleListView);
+    const QFont header = view->horizontalHeader()->font();
+    EXPECT_EQ(header.pixelSize(), 16);
+    EXPECT_TRUE(header.bold());
+    EXPECT_TRUE(view->horizontalHeader()->isVisible());
+}
+
+TEST_F(ControlsTest, OwnerDrawnButtonIsDrawnByItsObjectInItsOwnRectangle) {
+    QImage shot = Shot();
+    ASSERT_FALSE(dialog.action.calls.empty());
+    const QRect place = Place(kSampleOwnerDraw);
+    const DrawCall& call = dialog.action.calls.back();
+    EXPECT_EQ(call.rect.left, 0);
+    EXPECT_EQ(call.rect.top, 0);
+    EXPECT_EQ(call.rect.Width(), place.width());
+    EXPECT_EQ(call.rect.Height(), place.height());
+    EXPECT_EQ(call.text, "&Discard");
+    EXPECT_EQ(shot.pixelColor(place.topLeft() + QPoint(1, 1)), QColor(0, 255, 0));
+
+    dialog.EnableControl(kSampleOwnerDraw, false);  // drawn the same, disabled or not
+    dialog.SetDlgItemText(kSampleOwnerDraw, "&Play");
+    shot = Shot();
+    EXPECT_EQ(dialog.action.calls.back().text, "&Play");
+    EXPECT_EQ(shot.pixelColor(place.topLeft() + QPoint(1, 1)), QColor(0, 255, 0));
+}
+
+TEST_F(ControlsTest, FramesAskForTheirColourOnEveryPaint) {
+    const QRect group = Place(kSampleGroup);
+    const QPoint inside = group.bottomLeft() + QPoint(3, -3);
+    QImage shot = Shot();
+    EXPECT_GE(dialog.colourRequests, 1);
+    EXPECT_NE(shot.pixelColor(inside), QColor(0, 255, 0));
+
+    dialog.colourGroup = true;
+    const int before = dialog.colourRequests;
+    shot = Shot();
+    EXPECT_GT(dialog.colourRequests, before);
+    EXPECT_EQ(shot.pixelColor(inside), QColor(0, 255, 0));
+    EXPECT_EQ(shot.pixelColor(group.topLeft() + QPoint(30, 0)), QColor(0, 255, 0));  // behind the caption
+}
+
+TEST_F(ControlsTest, ShowHideEnableAndTextByIdAnswerForUnknownIdsToo) {
+    EXPECT_FALSE(dialog.IsControlShown(kSampleHiddenButton));
+    dialog.ShowControl(kSampleHiddenButton, true);
+    EXPECT_TRUE(dialog.IsControlShown(kSampleHiddenButton));
+    dialog.SetDlgItemText(kSampleEdit, "25 H");
+    EXPECT_EQ(dialog.GetDlgItemText(kSampleEdit), "25 H");
+    dialog.SetDlgItemText(kSampleGroup, "Bexa");
+    EXPECT_EQ(dialog.GetDlgItemText(kSampleGroup), "Bexa");
+
+    EXPECT_FALSE(dialog.HasControl(4242));
+    dialog.ShowControl(4242, true);
+    dialog.SetDlgItemText(4242, "x");
+    EXPECT_EQ(dialog.GetDlgItemText(4242), "");
+    EXPECT_FALSE(dialog.IsControlShown(4242));
+    EXPECT_FALSE(dialog.IsDlgButtonChecked(4242));
+    EXPECT_EQ(dialog.GetPictureBitmap(4242), 0);
+}

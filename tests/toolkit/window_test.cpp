@@ -1,0 +1,110 @@
+// The window: placement on its screen, accessible names, the system menu item, the Alt key.
+#include <QAction>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+
+#include "res/artwork.h"
+#include "res/resource_ids.h"
+#include "sample_template.h"
+#include "toolkit/dialog_impl.h"
+#include "toolkit_fixture.h"
+
+TEST_F(ToolkitTest, MoveWindowToKeepsTheWindowWhollyOnItsScreenMovingAsLittleAsNeeded) {
+    CDialog bid(130);
+    ASSERT_TRUE(bid.Create());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int w = bid.GetWindowScreenRect().Width(), h = bid.GetWindowScreenRect().Height();
+    struct Case { QPoint asked, placed; };
+    const Case cases[] = {
+        {area.topLeft() + QPoint(40, 30), area.topLeft() + QPoint(40, 30)},
+        {QPoint(area.right() - 5, area.top() + 10), QPoint(area.right() + 1 - w, area.top() + 10)},
+        {QPoint(area.left() + 10, area.bottom()), QPoint(area.left() + 10, area.bottom() + 1 - h)},
+        {QPoint(area.left() - 50, area.top() - 20), area.topLeft()},
+        {QPoint(area.right() + 300, area.bottom() + 300), QPoint(area.right() + 1 - w, area.bottom() + 1 - h)},
+    };
+    for (const Case& c : cases) {
+        bid.MoveWindowTo(c.asked.x(), c.asked.y());
+        const CRect placed = bid.GetWindowScreenRect();
+        EXPECT_EQ(QPoint(placed.left, placed.top), c.placed) << c.asked.x() << "," << c.asked.y();
+        EXPECT_EQ(placed.Width(), w);
+    }
+}
+
+TEST_F(ToolkitTest, ControlsAreNamedForScreenReadersFromTextsAndPictures) {
+    AddSampleTemplate();
+    CDialog sample(kSampleTemplate);
+    ASSERT_TRUE(sample.Create());
+    EXPECT_EQ(sample.GetAccessibleName(kSampleOwnerDraw), "Discard");
+    EXPECT_EQ(sample.GetAccessibleName(kSampleGroup), "Player 1");
+    EXPECT_EQ(sample.GetAccessibleName(kSamplePicture), "No card");
+
+    struct Case { int resource; const char* name; };
+    const Case cases[] = {{IDB_CARD_FIRST + 26, "Ace of hearts"}, {IDB_CARD_FIRST + 9, "Ten of clubs"},
+                          {IDB_CARD_FIRST + 51, "King of spades"}, {IDB_CARD_BACK, "Face-down card"}};
+    for (const Case& c : cases) {
+        sample.SetPictureBitmap(kSamplePicture, c.resource);
+        EXPECT_EQ(sample.GetPictureBitmap(kSamplePicture), c.resource);
+        EXPECT_EQ(sample.GetAccessibleName(kSamplePicture), c.name);
+    }
+
+    sample.SetAccessibleName(kSampleCheck, "Keep card 1");
+    EXPECT_EQ(sample.GetAccessibleName(kSampleCheck), "Keep card 1");
+    sample.SetAccessibleName(kSampleOwnerDraw, "Seat 1 action");
+    sample.SetDlgItemText(kSampleOwnerDraw, "&Play");  // a chosen name stays
+    EXPECT_EQ(sample.GetAccessibleName(kSampleOwnerDraw), "Seat 1 action");
+}
+
+TEST_F(ToolkitTest, PicturesShowTheirBitmapAtItsOwnSize) {
+    AddSampleTemplate();
+    CDialog sample(kSampleTemplate);
+    ASSERT_TRUE(sample.Create());
+    const CRect picture = sample.GetControlScreenRect(kSamplePicture);
+    EXPECT_EQ(picture.Width(), kCardWidth);
+    EXPECT_EQ(picture.Height(), kCardHeight);
+}
+
+TEST_F(ToolkitTest, SystemMenuItemDispatchesItsCommand) {
+    RecordingDialog launcher(102);
+    ASSERT_TRUE(launcher.Create());
+    launcher.AddSystemMenuItem(16, LoadResourceString(IDS_ABOUTBOX));
+    QMenu* menu = launcher.GetImpl().window->SystemMenu();
+    ASSERT_NE(menu, nullptr);
+    QAction* about = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == "&About Quorlin...") about = action;
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(menu->actions().front()->isSeparator());
+    about->trigger();
+    EXPECT_EQ(launcher.sysCommands, (std::vector<int>{16}));
+}
+
+namespace {
+class KeyRecorder : public QObject {
+public:
+    std::vector<std::pair<QEvent::Type, int>> keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            keys.emplace_back(event->type(), static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+};
+}  // namespace
+
+TEST_F(ToolkitTest, AltKeyGoesToThisWindowOnlyAsOnePressAndRelease) {
+    CDialog bid(130), other(131);
+    ASSERT_TRUE(bid.Create());
+    ASSERT_TRUE(other.Create());
+    KeyRecorder atBid, atOther;
+    bid.GetImpl().window->installEventFilter(&atBid);
+    other.GetImpl().window->installEventFilter(&atOther);
+    bid.PostAltKey();
+    QCoreApplication::processEvents();
+    const std::vector<std::pair<QEvent::Type, int>> expected{{QEvent::KeyPress, Qt::Key_Alt},
+                                                             {QEvent::KeyRelease, Qt::Key_Alt}};
+    EXPECT_EQ(atBid.keys, expected);
+    EXPECT_TRUE(atOther.keys.empty());
+}
