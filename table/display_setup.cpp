@@ -1,6 +1,7 @@
 // The set-up of the score list and the side names, and the names screen readers give the
 // seats' controls.
 #include <algorithm>
+#include <initializer_list>
 
 #include "control_ids.h"
 #include "model/format.h"
