@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct DiscardCase {
     const char* keep;
     const char* kittyKeep;
 };
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const DiscardCase& c, std::ostream* os) { *os << c.name; }
 
 class Discards : public testing::TestWithParam<DiscardCase> {};
 

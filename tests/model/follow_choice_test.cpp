@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct FollowCase {
     const char* hand;
     bool canBeat;
 };
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
 
 class Following : public testing::TestWithParam<FollowCase> {};
 

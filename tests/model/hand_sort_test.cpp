@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct SortCase {
     const char* hand;
     const char* sorted;
 };
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
 
 class SortingHands : public testing::TestWithParam<SortCase> {};
 

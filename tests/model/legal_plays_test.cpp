@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct LegalCase {
     const char* legal; // expected flags of slots 1..5
     Lines lines;
 };
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const LegalCase& c, std::ostream* os) { *os << c.name; }
 
 class LegalPlays : public testing::TestWithParam<LegalCase> {};
 

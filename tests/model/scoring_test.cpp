@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "model/partners_game.h"
 #include "model/settings.h"
 #include "test_support.h"
@@ -47,6 +49,9 @@ struct ScoreCase {
     u32 thirties0, thirties1;
 };
 
+// Failures name the case rather than dump its bytes.
+void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
+
 class HandScoring : public Scoring, public testing::WithParamInterface<ScoreCase> {};
 
 TEST_P(HandScoring, PointsContractsSetsAndThirties)
@@ -88,6 +93,9 @@ struct EndCase {
     bool gameOver;
     i32 winningTeam;
 };
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class GameEnd : public Scoring, public testing::WithParamInterface<EndCase> {};
 
