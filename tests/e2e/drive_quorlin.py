@@ -130,9 +130,15 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
 
 
+def visible_x_windows():
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "quorlin"],
+                          capture_output=True, text=True).stdout.split()
+
+
 def focus(window_name):
     """Gives the X window of that title the keyboard, as there is no window manager to do it."""
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % window_name],
+    # The X title may carry the program's name after the window's own.
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s( — .*)?$" % window_name],
                          check=True, capture_output=True, text=True).stdout.split()
     subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], check=True)
 
@@ -157,11 +163,13 @@ def pick_names(program, launcher):
 
 
 def about_box(program, launcher):
-    click(launcher, button=3)  # the window menu
-    item = wait_for("the About item", lambda: next(
-        (n for w in program.windows() for n in descendants(w)
-         if n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name.startswith("About Quorlin")), None))
-    click(item)
+    # The window menu is a popup that the accessibility bus does not list, so it is worked
+    # from the keyboard once the right click has opened it.
+    shown = len(visible_x_windows())
+    click(launcher, button=3)
+    wait_for("the window menu", lambda: len(visible_x_windows()) > shown)
+    program.screenshot("launcher_menu")
+    keys("Down", "Return")
     about = program.window("About Quorlin")
     expect(about, pyatspi.ROLE_LABEL, ["Quorlin Version 1.0"])
     expect(about, pyatspi.ROLE_PUSH_BUTTON, ["OK"])
