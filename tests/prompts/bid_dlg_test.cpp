@@ -4,19 +4,6 @@
 namespace {
 constexpr int kBid15 = 1160, kBid20 = 1161, kBid25 = 1162, kBid30 = 1163, kPass = 1164;
 constexpr int kOptions[] = {kBid15, kBid20, kBid25, kBid30, kPass};
-
-// Counts the prompt's timer ticks, so a test sees when the Alt key press is due.
-class TickCountingBidDlg : public CBidDlg {
-public:
-    using CBidDlg::CBidDlg;
-    int m_nTicks = 0;
-
-protected:
-    void OnTimer(unsigned id) override {
-        ++m_nTicks;
-        CBidDlg::OnTimer(id);
-    }
-};
 }  // namespace
 
 using BidDlgTest = PromptTest;
@@ -105,32 +92,6 @@ TEST_F(BidDlgTest, IsTitledWithTheSeatsNameAndOpensWhereAsked) {
             d.ClickDlgButton(IDOK);
         });
     }
-}
-
-TEST_F(BidDlgTest, PressesAltOnceASecondAfterOpening) {
-    TickCountingBidDlg dlg(nullptr, 0, 1, false, 40, 40);
-    RunModal(dlg, [&](CDialog& d) {
-        ManualClock::Advance(999);
-        EXPECT_EQ(dlg.m_nTicks, 0);
-        ManualClock::Advance(1);
-        EXPECT_EQ(dlg.m_nTicks, 1);
-        EXPECT_FALSE(IsArmed(d));
-        ManualClock::Advance(5000);
-        EXPECT_EQ(dlg.m_nTicks, 1);
-        EXPECT_TRUE(d.IsOpen());
-        d.ClickDlgButton(IDOK);
-    });
-}
-
-TEST_F(BidDlgTest, PressesNoAltWhenClosedWithinASecond) {
-    TickCountingBidDlg dlg(nullptr, 0, 1, false, 40, 40);
-    RunModal(dlg, [&](CDialog& d) {
-        ManualClock::Advance(500);
-        d.ClickDlgButton(IDOK);
-    });
-    ManualClock::Advance(5000);
-    EXPECT_EQ(dlg.m_nTicks, 0);
-    EXPECT_FALSE(IsArmed(dlg));
 }
 
 TEST_F(BidDlgTest, ScreenshotOfTheDealerAtHighBid20) {

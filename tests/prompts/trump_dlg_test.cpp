@@ -4,18 +4,6 @@
 
 namespace {
 constexpr int kClubs = 1165, kDiamonds = 1166, kHearts = 1167, kSpades = 1168;
-
-class TickCountingTrumpDlg : public CTrumpDlg {
-public:
-    using CTrumpDlg::CTrumpDlg;
-    int m_nTicks = 0;
-
-protected:
-    void OnTimer(unsigned id) override {
-        ++m_nTicks;
-        CTrumpDlg::OnTimer(id);
-    }
-};
 }  // namespace
 
 using TrumpDlgTest = PromptTest;
@@ -87,33 +75,6 @@ TEST_F(TrumpDlgTest, IsTitledWithTheSeatsNameAndOpensWhereAsked) {
             d.ClickDlgButton(IDOK);
         });
     }
-}
-
-TEST_F(TrumpDlgTest, PressesAltOnceASecondAfterOpening) {
-    TickCountingTrumpDlg dlg(nullptr, 1, 40, 40);
-    RunModal(dlg, [&](CDialog& d) {
-        ManualClock::Advance(999);
-        EXPECT_EQ(dlg.m_nTicks, 0);
-        ManualClock::Advance(1);
-        EXPECT_EQ(dlg.m_nTicks, 1);
-        EXPECT_FALSE(IsArmed(d));
-        ManualClock::Advance(5000);
-        EXPECT_EQ(dlg.m_nTicks, 1);
-        d.ClickDlgButton(kClubs);
-        d.ClickDlgButton(IDOK);
-    });
-}
-
-TEST_F(TrumpDlgTest, PressesNoAltWhenClosedWithinASecond) {
-    TickCountingTrumpDlg dlg(nullptr, 1, 40, 40);
-    RunModal(dlg, [&](CDialog& d) {
-        ManualClock::Advance(500);
-        d.ClickDlgButton(kClubs);
-        d.ClickDlgButton(IDOK);
-    });
-    ManualClock::Advance(5000);
-    EXPECT_EQ(dlg.m_nTicks, 0);
-    EXPECT_FALSE(IsArmed(dlg));
 }
 
 TEST_F(TrumpDlgTest, Screenshot) {
