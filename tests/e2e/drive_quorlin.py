@@ -212,12 +212,13 @@ def play(program):
     click(find(launcher, pyatspi.ROLE_PUSH_BUTTON, "Start game"))
     table = program.window("Marl")
     answer_bids(program)
-    # The table now waits for seat 4's discard; every seat shows the name it was given.
-    wait_for("the bid in the log", lambda: any(
-        n.name == "Dee bids 20" for n in descendants(table)))
+    # The table now waits for seat 4's discard; its log tells the auction with the names given.
+    story = ["Dee bids 20", "Cyd passes", "Bo passes", "Ann passes", "The bid is 20 by Dee",
+             "Hearts are trumps", "Dee's turn to discard"]
+    for line in story:
+        wait_for('"%s" in the log' % line, lambda: any(n.name == line for n in descendants(table)))
+    log("the log reads: " + "; ".join(story))
     expect(table, pyatspi.ROLE_PUSH_BUTTON, ["Close"])
-    for name in NAMES.values():
-        wait_for("a panel named " + name, lambda: any(n.name == name for n in descendants(table)))
     program.screenshot("table_discard")
     click(find(table, pyatspi.ROLE_PUSH_BUTTON, "Close"))
     program.window_gone("Marl")
