@@ -41,6 +41,7 @@ TEST(FindHelpFile, BesideTheExecutableFirstThenTheDataDirectory) {
 }
 
 TEST(FindHelpFile, FindsARealFileWithTheProgramsFileTest) {
+    EnsureTestApplication();  // the program's own directory is known once the toolkit runs
     const std::string dir = testing::TempDir() + "quorlin_help_test/";
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "MarlGame.html") << "<html></html>";
