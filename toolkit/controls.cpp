@@ -37,9 +37,7 @@ void CButton::DrawItem(CDrawContext&, const CRect&) {}
 int CListBox::AddString(const std::string& text) {
     auto* list = WidgetOf<ListBoxWidget>(*this);
     if (!list) return -1;
-    auto* item = new QListWidgetItem(Q(text));
-    list->addItem(item);
-    return list->row(item);
+    return list->AddLine(Q(text));
 }
 
 int CListBox::GetCount() const {

@@ -6,6 +6,8 @@ class ListBoxWidget : public QListWidget {
 public:
     explicit ListBoxWidget(QWidget* parent) : QListWidget(parent) {}
     void SetHorizontalExtent(int pixels);
+    // Appends a line; returns its row.
+    int AddLine(const QString& text);
     int HorizontalExtent() const { return m_extent; }
 
 protected:
@@ -13,4 +15,5 @@ protected:
 
 private:
     int m_extent = 0;
+    bool m_inUpdate = false;
 };
