@@ -1,0 +1,165 @@
+// The discards, the bidder's kitty cards and the draw that refills the hands.
+#include "phase_fixture.h"
+
+using phase::Card;
+
+namespace {
+
+class DiscardDrawTest : public PhaseFixture {
+protected:
+    // Seat 1 deals and is bagged at 15 with spades trumps.
+    void OpenBaggedTable(std::vector<std::string> draws = {}) {
+        StackFirstHand({{1, {"5s", "Js", "Ah", "As", "Tc"}},
+                        {2, {"2h", "3h", "4h", "6h", "7h"}},
+                        {3, {"2d", "3d", "4d", "6d", "7d"}},
+                        {4, {"Kc", "Qc", "Jc", "Ac", "2c"}}},
+                       {"8d", "9d", "Td"}, draws);
+        ScriptTrumps(3);
+        OpenTable();
+    }
+};
+
+TEST_F(DiscardDrawTest, SeatsDiscardInTurnWithTheirControlsOnlyDuringTheirTurn) {
+    OpenBaggedTable();
+    for (u32 seat : {4u, 3u, 2u, 1u}) {
+        RunUntilWaiting();
+        EXPECT_EQ(m_table->m_nTurn, seat);
+        EXPECT_TRUE(LogHas(Format("Player %u's turn to discard", seat)));
+        for (u32 other = 1; other <= 4; ++other) {
+            EXPECT_EQ(m_table->IsControlShown(ActionButtonId(other)), other == seat);
+        }
+        EXPECT_EQ(m_table->IsControlShown(KeepBoxId(0, 1)), seat == 1);  // the bidder's kitty
+        KeepEverything();
+        EXPECT_TRUE(LogHas(Format("Player %u draws 0", seat)));
+        EXPECT_EQ(m_table->GetDlgItemText(DrawBoxId(seat)), "0");
+    }
+    // Nobody draws: the play starts at once with the bidder to lead.
+    EXPECT_EQ(ArmedStep(), TIMER_PLAY);
+    EXPECT_FALSE(m_table->m_bDiscardPhase);
+    EXPECT_TRUE(m_table->m_bPlayPhase);
+    EXPECT_EQ(m_table->m_nTurn, 1u);
+    for (u32 seat = 1; seat <= 6; ++seat) EXPECT_EQ(m_table->GetDlgItemText(ActionButtonId(seat)), "&Play");
+    Tick();
+    EXPECT_TRUE(LogHas("Player 1's turn to play"));
+    // The leader is offered all five cards and no suggestion.
+    EXPECT_EQ(ShownPlayBoxes(1).size(), 5u);
+    EXPECT_TRUE(CheckedBoxes(1).empty());
+    EXPECT_FALSE(m_table->IsControlEnabled(ActionButtonId(1)));
+}
+
+TEST_F(DiscardDrawTest, DiscardButtonFollowsTheKeepBoxesOnceOneIsClicked) {
+    OpenBaggedTable();
+    RunUntilWaiting();
+    const u32 seat = m_table->m_nTurn;
+    for (u32 slot = 1; slot <= 5; ++slot) {
+        if (m_table->IsDlgButtonChecked(KeepBoxId(seat, slot))) m_table->ClickDlgButton(KeepBoxId(seat, slot));
+    }
+    EXPECT_FALSE(m_table->IsControlEnabled(ActionButtonId(seat)));
+    m_table->ClickDlgButton(KeepBoxId(seat, 2));
+    EXPECT_TRUE(m_table->IsControlEnabled(ActionButtonId(seat)));
+    m_table->ClickDlgButton(ActionButtonId(seat));
+    EXPECT_EQ(m_table->GetDlgItemText(DrawBoxId(seat)), "4");
+    EXPECT_EQ(Game().m_nDrawCount[seat - 1], 4u);
+    EXPECT_TRUE(LogHas("Player 4 draws 4"));
+}
+
+struct KittyCase {
+    const char* name;
+    std::vector<std::string> keep;
+    std::vector<u32> kittySlots;
+    int refusals;
+    u32 draws;
+    std::vector<std::string> taken;
+};
+
+class KittyTest : public DiscardDrawTest, public ::testing::WithParamInterface<KittyCase> {};
+
+TEST_P(KittyTest, BidderTakesKittyCardsIntoItsEmptySlots) {
+    const KittyCase& c = GetParam();
+    OpenBaggedTable();
+    for (int seat = 0; seat < 3; ++seat) {
+        RunUntilWaiting();
+        KeepEverything();
+    }
+    RunUntilWaiting();
+    ASSERT_EQ(m_table->m_nTurn, 1u);
+    EXPECT_TRUE(m_table->IsControlShown(KeepBoxId(0, 1)));
+    for (u32 slot = 1; slot <= 3; ++slot) {
+        EXPECT_EQ(m_table->GetPictureBitmap(CardPictureId(0, slot)), IDB_CARD_FIRST + static_cast<int>(Game().m_nKitty[slot - 1]));
+    }
+    Discard(c.keep, c.kittySlots);
+
+    EXPECT_EQ(static_cast<int>(std::count(m_messages.begin(), m_messages.end(), "You can only keep 5 cards!!")), c.refusals);
+    EXPECT_EQ(Game().m_nDrawCount[0], c.draws);
+    EXPECT_EQ(m_table->GetDlgItemText(DrawBoxId(1)), Format("%u", c.draws));
+    for (const std::string& card : c.taken) EXPECT_NE(SlotOf(1, Card(card)), 0u);
+    // The kitty leaves the centre to the trick area.
+    EXPECT_FALSE(m_table->IsControlShown(IDC_KITTY_FRAME));
+    EXPECT_FALSE(m_table->IsControlShown(KeepBoxId(0, 1)));
+    for (u32 seat = 1; seat <= 4; ++seat) {
+        EXPECT_TRUE(m_table->IsControlShown(PlayedCardId(seat)));
+        EXPECT_EQ(m_table->GetPictureBitmap(PlayedCardId(seat)), IDB_CARD_BLANK);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kitty, KittyTest,
+    ::testing::Values(KittyCase{"TwoRoomsThreeTicked", {"5s", "Js", "Ah"}, {1, 2, 3}, 1, 0, {"8d", "9d"}},
+                      KittyCase{"FullHandOneTicked", {"5s", "Js", "Ah", "As", "Tc"}, {2}, 1, 0, {}},
+                      KittyCase{"RoomToSpare", {"5s", "Js", "Ah"}, {3}, 0, 1, {"Td"}},
+                      KittyCase{"NoKitty", {"5s", "Js"}, {}, 0, 3, {}}),
+    [](const ::testing::TestParamInfo<KittyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DiscardDrawTest, OnlyTheDealerDrawsIntoItsLastSlots) {
+    OpenBaggedTable({"Ks", "Qs"});
+    for (int seat = 0; seat < 3; ++seat) {
+        RunUntilWaiting();
+        KeepEverything();
+    }
+    RunUntilWaiting();
+    // The dealer's hand is sorted with trumps known; keep its first three cards.
+    std::vector<std::string> keep;
+    for (u32 slot = 1; slot <= 3; ++slot) keep.push_back(CardText(Game().m_nHand[0][slot - 1]));
+    Discard(keep);
+    EXPECT_EQ(ArmedStep(), TIMER_DRAW);
+    EXPECT_EQ(m_table->m_nTurn, 1u);
+    EXPECT_EQ(m_table->m_nTurnSlot, 4u);
+    Tick();
+    EXPECT_EQ(ArmedStep(), TIMER_DRAW);
+    Tick();
+    EXPECT_EQ(ArmedStep(), TIMER_PLAY);
+    EXPECT_TRUE(m_table->m_bPlayPhase);
+    EXPECT_NE(SlotOf(1, Card("Ks")), 0u);
+    EXPECT_NE(SlotOf(1, Card("Qs")), 0u);
+    // Re-sorting changes nothing: the draw left the dealer sorted with trumps first.
+    u32 before[5];
+    std::copy(std::begin(Game().m_nHand[0]), std::end(Game().m_nHand[0]), before);
+    Game().SortHand(1, true);
+    EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(Game().m_nHand[0])));
+}
+
+TEST_F(DiscardDrawTest, DrawWalksFromTheFirstSeatThatDraws) {
+    OpenBaggedTable({"Ks", "Qs", "Kd"});
+    RunUntilWaiting();
+    KeepEverything();  // seat 4
+    RunUntilWaiting();
+    Discard({"2d", "3d", "4d", "6d"});  // seat 3 draws one
+    RunUntilWaiting();
+    KeepEverything();  // seat 2
+    RunUntilWaiting();
+    Discard({"5s", "Js", "Ah"});  // the dealer draws two
+    EXPECT_EQ(ArmedStep(), TIMER_DRAW);
+    EXPECT_EQ(m_table->m_nTurn, 3u);
+    int ticks = 0;
+    while (ArmedStep() == TIMER_DRAW && ticks < 10) {
+        Tick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(ArmedStep(), TIMER_PLAY);
+    EXPECT_NE(SlotOf(3, Card("Ks")), 0u);
+    EXPECT_NE(SlotOf(1, Card("Qs")), 0u);
+    EXPECT_NE(SlotOf(1, Card("Kd")), 0u);
+}
+
+}  // namespace

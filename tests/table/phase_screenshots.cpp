@@ -1,0 +1,66 @@
+// Pictures of the table at the moments of a hand, written into the build tree for a look.
+#include <filesystem>
+
+#include "phase_fixture.h"
+
+namespace {
+
+class PhaseScreenshotTest : public PhaseFixture {
+protected:
+    void SetUp() override {
+        PhaseFixture::SetUp();
+        std::filesystem::create_directories(kFolder);
+    }
+
+    void Save(CDialog& dialog, const std::string& name) {
+        EXPECT_TRUE(SaveScreenshot(dialog, kFolder + name + ".png")) << name;
+    }
+
+    const std::string kFolder = "phase_screenshots/";
+};
+
+TEST_F(PhaseScreenshotTest, HandFromBiddingToTheEndOfTheGame) {
+    g_strPlayerName[0] = "Bexa";
+    g_strPlayerName[2] = "Dasko";
+    StackFirstHand({{1, {"5s", "Js", "Ah", "As", "Tc"}},
+                    {2, {"2h", "3h", "4h", "6h", "7h"}},
+                    {3, {"2d", "3d", "4d", "6d", "7d"}},
+                    {4, {"Kc", "Qc", "Jc", "Ac", "2c"}}},
+                   {"8d", "9d", "Td"}, {"Ks", "Qs"});
+    ScriptTrumps(3);
+    ScriptBids({{3, 20}, {1, 25}});
+    m_bidFor = [this](const CBidDlg& prompt) {
+        if (prompt.m_nSeat == 3) {
+            Save(*m_table, "bidding_table");
+            Save(const_cast<CBidDlg&>(prompt), "bidding_prompt");
+            return 20u;
+        }
+        return prompt.m_nSeat == 1 ? 25u : phase::kPass;
+    };
+    OpenTable();
+    Partners().m_nScore[0] = 100;
+    for (int seat = 0; seat < 3; ++seat) {
+        RunUntilWaiting();
+        KeepEverything();
+    }
+    RunUntilWaiting();
+    ASSERT_EQ(m_table->m_nTurn, 1u);
+    Save(*m_table, "discard_bidder_with_kitty");
+    Discard({"5s", "Js", "Ah"});
+    RunUntilWaiting();
+    Play("5s");
+    RunUntilWaiting();
+    Save(*m_table, "play_turn_suggested");
+    PlayOffered();
+    for (int follower = 0; follower < 2; ++follower) {
+        RunUntilWaiting();
+        PlayOffered();
+        if (follower == 0) Save(*m_table, "trick_three_cards");
+    }
+    Save(*m_table, "trick_complete");
+    PlayRestOfHand();
+    ASSERT_TRUE(Game().m_bGameOver);
+    Save(*m_table, "game_end");
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The step timers: the deal's pace, closing the table mid-hand, and ticks that are not steps.
+#include "phase_fixture.h"
+
+namespace {
+
+class StepTimerTest : public PhaseFixture {};
+
+TEST_F(StepTimerTest, DealGoesRoundFromTheSeatAfterTheDealer) {
+    OpenTable();
+    EXPECT_EQ(m_table->m_nDealer, 1u);
+    EXPECT_EQ(ArmedStep(), TIMER_DEAL);
+    const std::vector<std::pair<u32, u32>> expected = {
+        {4, 1}, {4, 2}, {4, 3}, {3, 1}, {3, 2}, {3, 3}, {2, 1}, {2, 2}, {2, 3}, {1, 1}, {1, 2}, {1, 3},
+        {0, 1}, {0, 2}, {0, 3}, {4, 4}, {4, 5}, {3, 4}, {3, 5}, {2, 4}, {2, 5}, {1, 4}, {1, 5}};
+    for (const auto& [seat, slot] : expected) {
+        EXPECT_EQ(m_table->m_nTurn, seat);
+        EXPECT_EQ(m_table->m_nTurnSlot, slot);
+        EXPECT_EQ(ArmedStep(), TIMER_DEAL);
+        Tick();
+    }
+    EXPECT_EQ(ArmedStep(), TIMER_BID);
+    EXPECT_EQ(std::count(std::begin(m_table->m_bCardUsed), std::end(m_table->m_bCardUsed), true), 23);
+    for (u32 slot = 0; slot < 3; ++slot) EXPECT_NE(Game().m_nKitty[slot], NO_CARD);
+}
+
+enum class Closing { CloseButton, Escape, CloseBox };
+
+class ClosingTest : public PhaseFixture, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(ClosingTest, ClosingDuringTheDealEndsTheGame) {
+    OpenTable();
+    for (int card = 0; card < 7; ++card) Tick();
+    const std::vector<std::string> log = Log();
+    switch (GetParam()) {
+    case Closing::CloseButton: m_table->ClickDlgButton(IDOK); break;
+    case Closing::Escape: m_table->PressEscape(); break;
+    case Closing::CloseBox: m_table->PressCloseBox(); break;
+    }
+    EXPECT_FALSE(m_table->IsOpen());
+    EXPECT_EQ(m_table->m_pGame, nullptr);
+    EXPECT_TRUE(StepTimers().empty());
+    ManualClock::Advance(10 * kStepPeriodMs);
+    EXPECT_EQ(Log(), log);
+    EXPECT_EQ(m_table->m_nTurnSlot, 2u);  // the eighth card was never dealt
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, ClosingTest,
+                         ::testing::Values(Closing::CloseButton, Closing::Escape, Closing::CloseBox));
+
+TEST_F(StepTimerTest, ANewTableDealsAFreshGameFromSeatOne) {
+    OpenTable();
+    for (int card = 0; card < 30; ++card) Tick();
+    m_table->PressEscape();
+    OpenTable();
+    EXPECT_EQ(m_table->m_nDealer, 1u);
+    EXPECT_EQ(m_table->m_nTurn, 4u);
+    EXPECT_EQ(std::count(std::begin(m_table->m_bCardUsed), std::end(m_table->m_bCardUsed), true), 0);
+    EXPECT_EQ(m_table->m_lbLog.GetCount(), 0);
+}
+
+TEST_F(StepTimerTest, StrayTimerIdsChangeNothing) {
+    OpenTable();
+    ScriptBids({{4, 20}});
+    // One moment in each kind of wait: dealing, a discard turn, a play turn.
+    auto strayTicks = [this] {
+        const std::vector<std::string> log = Log();
+        const u32 turn = m_table->m_nTurn;
+        const u32 slot = m_table->m_nTurnSlot;
+        const unsigned armed = ArmedStep();
+        for (unsigned id : {0u, 1u, 99u, 106u, 1000u}) m_table->OnTimer(id);
+        EXPECT_EQ(Log(), log);
+        EXPECT_EQ(m_table->m_nTurn, turn);
+        EXPECT_EQ(m_table->m_nTurnSlot, slot);
+        EXPECT_EQ(ArmedStep(), armed);
+        CheckTable();
+    };
+    Tick();
+    strayTicks();
+    RunUntilWaiting();
+    ASSERT_TRUE(m_table->m_bDiscardPhase);
+    strayTicks();
+    EverybodyKeeps();
+    RunUntilWaiting();
+    ASSERT_TRUE(m_table->m_bPlayPhase);
+    strayTicks();
+}
+
+TEST_F(StepTimerTest, ActionButtonsDoNothingWhileNoTurnWaits) {
+    OpenTable();
+    for (int card = 0; card < 5; ++card) Tick();
+    const std::vector<std::string> log = Log();
+    for (u32 seat = 1; seat <= 4; ++seat) m_table->OnActionButton();
+    EXPECT_EQ(Log(), log);
+    EXPECT_EQ(ArmedStep(), TIMER_DEAL);
+}
+
+}  // namespace
