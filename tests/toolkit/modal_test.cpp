@@ -1,4 +1,8 @@
 // Modal loops under the test driver, the keyboard and the close box, and the message table.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "toolkit/app.h"
@@ -88,6 +92,16 @@ TEST_F(ToolkitTest, EnterPressesTheFocusedPushButton) {
     launcher.PressEnter();
     EXPECT_EQ(help, 1);
     EXPECT_TRUE(launcher.IsOpen());
+}
+
+TEST_F(ToolkitTest, EnterTypedIntoAComboBoxReachesTheDialog) {
+    CDialog names(194);
+    ASSERT_TRUE(names.Create());
+    QLineEdit* edit = names.GetImpl().ControlAs<QComboBox>(1170)->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    EXPECT_FALSE(names.IsOpen());
 }
 
 TEST_F(ToolkitTest, MessageTableRoutesByIdThenRangeAndMappedOkReplacesOnOk) {
