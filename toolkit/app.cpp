@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -30,7 +31,13 @@ std::string ExecutableDirectory() {
     return directory.isEmpty() ? std::string() : directory.toStdString() + "/";
 }
 
-std::string InstalledDataDirectory() { return QUORLIN_DATADIR; }
+std::string InstalledDataDirectory() {
+    const std::string executableDirectory = ExecutableDirectory();
+    if (executableDirectory.empty()) return QUORLIN_DATADIR;
+    const QString path = QDir::cleanPath(QString::fromStdString(executableDirectory) +
+                                         QStringLiteral(QUORLIN_DATADIR_FROM_BIN));
+    return path.toStdString() + "/";
+}
 
 bool FileExists(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); }
 
