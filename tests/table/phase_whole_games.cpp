@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr unsigned kSeededGames = 20;
+constexpr unsigned kSeededGames = 100;
 
 class WholeGameTest : public PhaseFixture {
 protected:
