@@ -78,7 +78,7 @@ protected:
         const std::vector<std::string> log = Log();
         const std::string& last = log.back();
         const bool announced = std::any_of(log.end() - 3, log.end(), [](const std::string& line) {
-            return line.rfind("Winners are ", 0) == 0;
+            return line.rfind(g_nGameType == 1 ? "Winner is " : "Winners are ", 0) == 0;
         });
         EXPECT_TRUE(announced) << last;
         EXPECT_TRUE(StepTimers().empty());
@@ -92,6 +92,10 @@ protected:
 
 TEST_F(WholeGameTest, SeededGamesReachAWinnerWithinTheRules) {
     for (unsigned seed = 1; seed <= kSeededGames && !HasFailure(); ++seed) {
+        // Every launcher choice: the model still plays seats 1..4 in two teams.
+        g_nPlayers = 2 + seed % 5;
+        g_nGameType = seed % 3 == 0 ? 1 : 2;
+        g_nSides = g_nPlayers / g_nGameType;
         g_bShowAllCards = seed % 4 == 0;
         PlayWholeGame(seed);
     }
