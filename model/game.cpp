@@ -5,22 +5,9 @@
 
 CGame::CGame()
 {
-    ClearHands();
-    SetTrump(NO_TRUMP);
     m_nWinningTeam = -1;
     m_nHandsPlayed = 0;
     m_bGameOver = false;
-    m_nLedCard = NO_CARD;
-    m_nCardsInTrick = 0;
-    m_nTricksPlayed = 0;
-    for (u32 s = 0; s < kSeats; ++s) {
-        m_nTricksWon[s] = 0;
-        m_nTrickCard[s] = 0;
-        for (u32 slot = 0; slot < kHandSlots; ++slot) {
-            m_bLegal[s][slot] = false;
-            m_bKeep[s][slot] = false;
-        }
-    }
     for (u32 k = 0; k < kKittySlots; ++k) {
         m_nKitty[k] = NO_CARD;
         m_bKittyKeep[k] = false;
@@ -29,8 +16,9 @@ CGame::CGame()
     m_nWinningBid = 0;
     m_nWinningBidder = 0;
     m_nBidCount = 0;
-    m_nBestCard = NO_CARD;
-    ClearPlayedFlags();
+    // A new game starts as every hand does: empty hands, no trick, no trumps.
+    ClearHands();
+    ResetHand();
 }
 
 CGame::~CGame() = default;
