@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <set>
 
@@ -49,6 +51,9 @@ struct OrderCase {
     bool inTrumps;
     u32 position;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << CardText(c.card) << (c.inTrumps ? " in trumps" : " off-suit"); }
+
 
 class CardOrder : public testing::TestWithParam<OrderCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <vector>
 
@@ -47,6 +49,9 @@ struct TrumpCase {
     std::vector<u32> counts;
     const char* line;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TrumpCase& c, std::ostream* os) { *os << SuitName(c.suit); }
+
 
 class NamingTrumps : public testing::TestWithParam<TrumpCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <utility>
 #include <vector>
 
@@ -92,6 +94,9 @@ struct TrickCase {
     u32 winner;
     const char* bestCard;  // m_nBestCard afterwards, from a hand that had none
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TrickCase& c, std::ostream* os) { *os << "won by seat " << c.winner; }
+
 
 class TrickWinner : public testing::TestWithParam<TrickCase> {};
 

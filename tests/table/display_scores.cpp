@@ -22,6 +22,9 @@ struct SideCase {
     std::array<const char*, 6> names;  // seats 1..6, "" unnamed
     std::vector<std::string> titles;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SideCase& c, std::ostream* os) { *os << c.what; }
+
 
 class SideNames : public TableFixture, public ::testing::WithParamInterface<SideCase> {};
 

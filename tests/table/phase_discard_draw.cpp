@@ -71,6 +71,9 @@ struct KittyCase {
     u32 draws;
     std::vector<std::string> taken;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const KittyCase& c, std::ostream* os) { *os << c.name; }
+
 
 class KittyTest : public DiscardDrawTest, public ::testing::WithParamInterface<KittyCase> {};
 

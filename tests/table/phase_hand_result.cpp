@@ -118,6 +118,9 @@ struct GameEndCase {
     u32 winnerThirties;
     std::vector<std::string> ending;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const GameEndCase& c, std::ostream* os) { *os << c.name; }
+
 
 class GameEndTest : public HandResultTest, public ::testing::WithParamInterface<GameEndCase> {};
 

@@ -13,6 +13,9 @@ struct SuggestionCase {
     std::vector<std::string> offered;      // to the next seat
     std::vector<std::string> suggested;    // empty: the choice is left to the user
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SuggestionCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SuggestionTest : public PhaseFixture, public ::testing::WithParamInterface<SuggestionCase> {};
 

@@ -1,6 +1,8 @@
 // The step timers: the deal's pace, closing the table mid-hand, and ticks that are not steps.
 #include "phase_fixture.h"
 
+#include <ostream>
+
 namespace {
 
 class StepTimerTest : public PhaseFixture {};
@@ -24,6 +26,11 @@ TEST_F(StepTimerTest, DealGoesRoundFromTheSeatAfterTheDealer) {
 }
 
 enum class Closing { CloseButton, Escape, CloseBox };
+
+void PrintTo(Closing way, std::ostream* os) {
+    static const char* const kNames[] = {"the Close button", "Escape", "the close box"};
+    *os << kNames[static_cast<int>(way)];
+}
 
 class ClosingTest : public PhaseFixture, public ::testing::WithParamInterface<Closing> {};
 
