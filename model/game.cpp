@@ -18,7 +18,7 @@ CGame::CGame()
     m_nBidCount = 0;
     // A new game starts as every hand does: empty hands, no trick, no trumps.
     ClearHands();
-    ResetHand();
+    ClearHandState();
 }
 
 CGame::~CGame() = default;
@@ -45,6 +45,12 @@ void CGame::ClearPlayedFlags()
 
 void CGame::ResetHand()
 {
+    ClearHandState();
+    OnResetHand();
+}
+
+void CGame::ClearHandState()
+{
     m_nTricksPlayed = 0;
     m_nCardsInTrick = 0;
     m_nLedCard = NO_CARD;
@@ -60,7 +66,6 @@ void CGame::ResetHand()
     }
     SetTrump(NO_TRUMP);  // clears the pending marks without counting them
     ClearPlayedFlags();
-    OnResetHand();
 }
 
 void CGame::SetTrump(u32 suit)

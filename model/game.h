@@ -74,4 +74,7 @@ public:
 protected:
     // Called at the end of ResetHand, so a kind of game can clear its own per-hand state.
     virtual void OnResetHand() {}
+
+private:
+    void ClearHandState();  // what ResetHand clears in this class, also the state of a new game
 };
