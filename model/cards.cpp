@@ -23,8 +23,6 @@ const char g_szRankChars[] = "A23456789TJQK";
 namespace {
 constexpr u32 kTrumpRowLength = 14;
 constexpr u32 kOffsuitRowLength = 13;
-constexpr u32 kFive = 4;
-constexpr u32 kJack = 10;
 }  // namespace
 
 bool IsTrump(u32 card, u32 trumpSuit)
@@ -47,7 +45,7 @@ u32 GetCardOrder(u32 card, bool inTrumps)
 
 bool IsSpecialCard(u32 card)
 {
-    return card == ACE_OF_HEARTS || (IsCard(card) && (RankOf(card) == kFive || RankOf(card) == kJack));
+    return card == ACE_OF_HEARTS || (IsCard(card) && (RankOf(card) == kRankFive || RankOf(card) == kRankJack));
 }
 
 std::string CardText(u32 card)

@@ -5,7 +5,6 @@
 #include "model/trace.h"
 
 namespace {
-constexpr u32 kKing = 12;
 constexpr u32 kMostKept = 5;
 constexpr u32 kNoPositionYet = 254;
 }  // namespace
@@ -86,11 +85,11 @@ void CPartnersGame::ChooseDiscards(u32 seat, bool isBidder)
     } else if (kept == kMostKept - 1) {
         // Four trumps: a king makes the fifth card, from the hand first, else from the kitty.
         const u32 best = FindBestOffsuit(s);
-        if (best != NO_CARD && RankOf(hand[best]) == kKing) {
+        if (best != NO_CARD && RankOf(hand[best]) == kRankKing) {
             keep[best] = true;
         } else {
             const u32 kittyBest = FindBestKittyOffsuit();
-            if (kittyBest != NO_CARD && RankOf(m_nKitty[kittyBest]) == kKing)
+            if (kittyBest != NO_CARD && RankOf(m_nKitty[kittyBest]) == kRankKing)
                 m_bKittyKeep[kittyBest] = true;
         }
     }

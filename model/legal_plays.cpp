@@ -4,8 +4,6 @@
 #include "model/trace.h"
 
 namespace {
-constexpr u32 kHearts = 2;
-
 // A renegable card may be withheld: a top-three trump ranked above the led trump.
 bool IsRenegable(u32 card, u32 led, u32 trumpSuit)
 {

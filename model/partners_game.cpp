@@ -7,7 +7,6 @@ namespace {
 constexpr u32 kTeamSeats[4] = {1, 3, 2, 4};
 constexpr u32 kPlayers = 4;
 constexpr u32 kTeams = 2;
-constexpr u32 kFive = 4;
 }  // namespace
 
 CPartnersGame::CPartnersGame()
@@ -18,8 +17,6 @@ CPartnersGame::CPartnersGame()
       m_nThirties{0, 0},
       m_nSets{0, 0}
 {
-    m_nBestCard = NO_CARD;
-    ClearPlayedFlags();
 }
 
 void CPartnersGame::OnResetHand()
@@ -74,7 +71,7 @@ u32 CPartnersGame::GetTeamTricks(u32 seat, bool& topTrump)
 {
     const u32 team = GetTeam(seat);
     const u32 best = m_nTeamBestCard[team];
-    topTrump = IsCard(best) && RankOf(best) == kFive && SuitOf(best) == m_nTrumpSuit;
+    topTrump = IsCard(best) && RankOf(best) == kRankFive && SuitOf(best) == m_nTrumpSuit;
     return m_nTricksWon[team];
 }
 

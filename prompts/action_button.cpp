@@ -2,8 +2,7 @@
 #include "action_button.h"
 
 void CActionButton::DrawItem(CDrawContext& dc, const CRect& rect) {
-    const CRect area = rect;
-    dc.FillSolidRect(area, Rgb{0, 255, 0});
+    dc.FillSolidRect(rect, Rgb{0, 255, 0});
     dc.SetTextColor(Rgb{0, 0, 0});
-    dc.DrawTextCentred(GetWindowText(), area);
+    dc.DrawTextCentred(GetWindowText(), rect);
 }

@@ -1,9 +1,10 @@
 // Template 130, the bid prompt. No system menu, so no close box.
+#include "resource_ids.h"
 #include "template_list.h"
 
 const DialogTemplate& BidTemplate() {
     static const DialogTemplate tmpl{
-        130, "Player 5 Bid", "MS Sans Serif", 8, 64, 110, kDlgNone,
+        IDD_BID, "Player 5 Bid", "MS Sans Serif", 8, 64, 110, kDlgNone,
         {
             {1174, ControlKind::Static, "Enter Bid", 7, 7, 50, 12, kCentre | kSunken | kBorder, 0},
             {-1, ControlKind::GroupBox, "", 7, 23, 50, 64, kNone, 0},

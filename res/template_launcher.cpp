@@ -1,9 +1,10 @@
 // Template 102, the launcher.
+#include "resource_ids.h"
 #include "template_list.h"
 
 const DialogTemplate& LauncherTemplate() {
     static const DialogTemplate tmpl{
-        102, "Quorlin", "Arial", 11, 119, 167, kDlgSysMenu | kDlgMinimizeBox | kDlgTaskbar,
+        IDD_LAUNCHER, "Quorlin", "Arial", 11, 119, 167, kDlgSysMenu | kDlgMinimizeBox | kDlgTaskbar,
         {
             {-1, ControlKind::Static, "Number of\r\nplayers", 7, 7, 37, 19, kCentre, 0},
             {1000, ControlKind::ComboBox, "", 13, 29, 25, 65, kSorted | kVScroll, 0},

@@ -1,9 +1,10 @@
 // Template 194, the name prompt.
+#include "resource_ids.h"
 #include "template_list.h"
 
 const DialogTemplate& NameTemplate() {
     static const DialogTemplate tmpl{
-        194, "Select your name", "MS Sans Serif", 8, 117, 62, kDlgSysMenu,
+        IDD_NAME, "Select your name", "MS Sans Serif", 8, 117, 62, kDlgSysMenu,
         {
             {-1, ControlKind::Static, "Enter name or pick from list", 13, 7, 91, 8, kNone, 0},
             {1170, ControlKind::ComboBox, "", 35, 21, 48, 182, kVScroll, 0},

@@ -1,9 +1,10 @@
 // Template 131, the trump prompt. No system menu, so no close box.
+#include "resource_ids.h"
 #include "template_list.h"
 
 const DialogTemplate& TrumpTemplate() {
     static const DialogTemplate tmpl{
-        131, "Name Trump", "MS Sans Serif", 8, 79, 97, kDlgNone,
+        IDD_TRUMP, "Name Trump", "MS Sans Serif", 8, 79, 97, kDlgNone,
         {
             {1173, ControlKind::Static, "Name Trump", 7, 7, 65, 12, kCentre | kSunken | kBorder, 0},
             {-1, ControlKind::GroupBox, "", 7, 17, 65, 56, kNone, 0},

@@ -12,13 +12,7 @@ int FromRow(const int (&row)[N], std::uint32_t seat, std::uint32_t firstSeat) {
     return row[seat - firstSeat];
 }
 
-constexpr int kSlotsPerSeat = 5;
-constexpr int kKittySlots = 3;
-
-bool SlotInRange(std::uint32_t seat, std::uint32_t slot) {
-    const std::uint32_t slots = seat == 0 ? kKittySlots : kSlotsPerSeat;
-    return slot >= 1 && slot <= slots;
-}
+bool SlotInRange(std::uint32_t seat, std::uint32_t slot) { return slot >= 1 && slot <= SlotsOf(seat); }
 
 }  // namespace
 

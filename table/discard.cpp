@@ -7,12 +7,6 @@
 
 namespace {
 
-constexpr std::uint32_t kSlots = 5;
-constexpr std::uint32_t kKittySlots = 3;
-constexpr std::uint32_t kPlayingSeats = 4;  // only seats 1..4 have working boxes and buttons
-
-bool IsPlayingSeat(std::uint32_t seat) { return seat >= 1 && seat <= kPlayingSeats; }
-
 // Moves the kitty cards whose boxes are ticked into the bidder's empty slots; the cards that
 // find no room are refused with a message. Returns how many were taken.
 std::uint32_t TakeKittyCards(CTableDlg& table, std::uint32_t seat) {
@@ -22,8 +16,8 @@ std::uint32_t TakeKittyCards(CTableDlg& table, std::uint32_t seat) {
     for (std::uint32_t k = 1; k <= kKittySlots; ++k) {
         if (table.m_bKeepBox[CTableDlg::KeepValueIndex(0, k)] == 0) continue;
         std::uint32_t slot = from;
-        while (slot <= kSlots && game.m_nHand[seat - 1][slot - 1] != NO_CARD) ++slot;
-        if (slot > kSlots) {
+        while (slot <= kHandSlots && game.m_nHand[seat - 1][slot - 1] != NO_CARD) ++slot;
+        if (slot > kHandSlots) {
             table.MessageBox("You can only keep 5 cards!!");
             continue;
         }
@@ -58,7 +52,7 @@ void CTableDlg::RunDiscardStep() {
         ShowKitty(true);
     }
     m_pGame->ChooseDiscards(seat, bidder);
-    for (std::uint32_t slot = 1; slot <= kSlots; ++slot) {
+    for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
         CheckDlgButton(KeepBoxId(seat, slot), m_pGame->IsKept(seat, slot));
     }
     if (bidder) {
@@ -70,11 +64,11 @@ void CTableDlg::RunDiscardStep() {
 }
 
 void CTableDlg::OnKeepBox(std::uint32_t seat, std::uint32_t slot) {
-    if (!IsPlayingSeat(seat) || slot < 1 || slot > kSlots) return;
+    if (!IsPlayingSeat(seat) || slot < 1 || slot > kHandSlots) return;
     const bool checked = IsDlgButtonChecked(KeepBoxId(seat, slot));
     if (m_bPlayPhase) {
         // One card at a time is chosen for play.
-        for (std::uint32_t other = 1; other <= kSlots; ++other) {
+        for (std::uint32_t other = 1; other <= kHandSlots; ++other) {
             if (other != slot) EnableControl(KeepBoxId(seat, other), !checked);
         }
         EnableControl(ActionButtonId(seat), checked);
@@ -86,7 +80,7 @@ void CTableDlg::OnKeepBox(std::uint32_t seat, std::uint32_t slot) {
 
 bool CTableDlg::AnyKeepChecked(std::uint32_t seat) {
     if (!IsPlayingSeat(seat)) return false;
-    for (std::uint32_t slot = 1; slot <= kSlots; ++slot) {
+    for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
         if (IsDlgButtonChecked(KeepBoxId(seat, slot))) return true;
     }
     return false;
@@ -107,7 +101,7 @@ void CTableDlg::OnActionButton() {
 void CTableDlg::ConfirmDiscard() {
     const std::uint32_t seat = m_nTurn;
     std::uint32_t draws = 0;
-    for (std::uint32_t slot = 1; slot <= kSlots; ++slot) {
+    for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
         if (m_bKeepBox[KeepValueIndex(seat, slot)] != 0) continue;
         m_pGame->RemoveCard(seat, slot);
         ShowCard(NO_CARD, CardPictureId(seat, slot));

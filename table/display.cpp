@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::uint32_t kSlots = 5;
-constexpr std::uint32_t kKittySlots = 3;
 constexpr int kKittyPanelLast = 1030;  // kitty frame and its three pictures
 constexpr int kKittyKeepFirst = 1031;  // kitty boxes and their labels
 constexpr int kKittyKeepLast = 1036;
@@ -25,8 +23,8 @@ void CTableDlg::ShowCard(std::uint32_t code, int id) {
 }
 
 void CTableDlg::ShowHand(std::uint32_t seat, bool show) {
-    if (seat < 1 || seat > 6) return;
-    for (std::uint32_t slot = 1; slot <= kSlots; ++slot) {
+    if (!IsSeat(seat)) return;
+    for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
         const std::uint32_t card = m_pGame ? m_pGame->m_nHand[seat - 1][slot - 1] : NO_CARD;
         const bool faceDown = !show && card != NO_CARD;
         ShowCard(faceDown ? HIDDEN_CARD : card, CardPictureId(seat, slot));

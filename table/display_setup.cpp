@@ -51,7 +51,7 @@ std::string SideName(CGame* game, std::uint32_t side) {
 void NameSeatControls(CDialog& dlg, std::uint32_t seat) {
     const std::string who = DisplayName(seat);
     const char* name = who.c_str();
-    for (std::uint32_t slot = 1; slot <= 5; ++slot) {
+    for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
         dlg.SetAccessibleName(KeepBoxId(seat, slot), Format("Keep card %u, %s", slot, name));
     }
     // The caption changes between Discard and Play, so the name says only what the button is for.
@@ -63,7 +63,7 @@ void NameSeatControls(CDialog& dlg, std::uint32_t seat) {
 }
 
 void NameKittyControls(CDialog& dlg) {
-    for (std::uint32_t slot = 1; slot <= 3; ++slot) {
+    for (std::uint32_t slot = 1; slot <= kKittySlots; ++slot) {
         dlg.SetAccessibleName(KeepBoxId(0, slot), Format("Keep kitty card %u", slot));
     }
 }
@@ -81,7 +81,7 @@ void CTableDlg::SetUpDisplay() {
     }
     m_lcScores.InsertItem(0, std::string());  // the tally row
 
-    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+    for (std::uint32_t seat = 1; seat <= kSeats; ++seat) {
         NameSeatControls(*this, seat);
     }
     NameKittyControls(*this);

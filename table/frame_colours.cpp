@@ -9,15 +9,10 @@ constexpr Rgb kGreen{0, 255, 0};
 constexpr Rgb kLightGrey{240, 240, 240};
 
 std::uint32_t SeatOfFrame(int id) {
-    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+    for (std::uint32_t seat = 1; seat <= kSeats; ++seat) {
         if (PanelFrameId(seat) == id) return seat;
     }
     return 0;
-}
-
-// The model orders only the seats it plays.
-bool IsPlayingSeat(std::uint32_t seat) {
-    return seat >= 1 && seat <= 4;
 }
 
 }  // namespace
@@ -31,7 +26,8 @@ bool CTableDlg::FrameColour(int id, Rgb& colour) const {
             colour = kGreen;
             return true;
         }
-        // The seat that has just bid; the first bidder of a hand has nobody before it.
+        // The seat that has just bid; the first bidder of a hand has nobody before it. The
+        // model orders only the seats it plays.
         if (!IsPlayingSeat(seat) || !IsPlayingSeat(m_nDealer)) return false;
         const bool firstBidder = m_nBidder == m_pGame->NextSeat(m_nDealer);
         if (!firstBidder && m_pGame->NextSeat(seat) == m_nBidder) {

@@ -5,8 +5,6 @@
 #include "table/table_dlg.h"
 
 namespace {
-constexpr std::uint32_t kPanelSeats = 6;
-constexpr std::uint32_t kSlots = 5;
 constexpr int kLogExtentPixels = 500;
 }  // namespace
 
@@ -16,10 +14,10 @@ bool CTableDlg::OnInitDialog() {
     m_nDealer = 0;
     m_bDiscardPhase = false;
     m_bPlayPhase = false;
-    for (std::uint32_t seat = kPanelSeats; seat > ShownSeats(); --seat) ShowSeatPanel(seat, false);
+    for (std::uint32_t seat = kSeats; seat > ShownSeats(); --seat) ShowSeatPanel(seat, false);
     for (std::uint32_t seat = 1; seat <= ShownSeats(); ++seat) {
         ShowSeatControls(seat, false);
-        for (std::uint32_t slot = 1; slot <= kSlots; ++slot) ShowCard(NO_CARD, CardPictureId(seat, slot));
+        for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) ShowCard(NO_CARD, CardPictureId(seat, slot));
         if (!g_strPlayerName[seat - 1].empty()) SetDlgItemText(PanelFrameId(seat), g_strPlayerName[seat - 1]);
     }
     // Lets the window settle on screen before the first card moves.

@@ -7,14 +7,12 @@
 
 namespace {
 
-constexpr std::uint32_t kSlots = 5;
-
 bool IsPlayable(CGame& game, std::uint32_t seat, std::uint32_t slot) {
     return !game.m_bPlayed[seat - 1][slot - 1] && game.IsLegalPlay(seat, slot);
 }
 
 // A finder's slot index as a slot 1..5; 0 when it found none.
-std::uint32_t SlotOf(std::uint32_t index) { return index < kSlots ? index + 1 : 0; }
+std::uint32_t SlotOf(std::uint32_t index) { return index < kHandSlots ? index + 1 : 0; }
 
 // The card a follower that cannot win would throw: its lowest suitable card, or 0 when the
 // choice is left to the user (a special lowest trump is worth keeping).
@@ -45,7 +43,7 @@ void CTableDlg::RunPlayStep() {
     ShowSeatControls(seat, true);
     std::uint32_t playable = 0;
     std::uint32_t lastPlayable = 0;
-    for (std::uint32_t slot = 1; slot <= kSlots; ++slot) {
+    for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
         const int box = KeepBoxId(seat, slot);
         if (IsPlayable(*m_pGame, seat, slot)) {
             CheckDlgButton(box, false);
@@ -71,7 +69,7 @@ void CTableDlg::RunPlayStep() {
 void CTableDlg::ConfirmPlay() {
     const std::uint32_t seat = m_nTurn;
     const std::uint32_t slot = m_nPlaySlot;
-    if (slot < 1 || slot > kSlots || m_pGame->m_bPlayed[seat - 1][slot - 1]) return;
+    if (slot < 1 || slot > kHandSlots || m_pGame->m_bPlayed[seat - 1][slot - 1]) return;
     const std::uint32_t card = m_pGame->m_nHand[seat - 1][slot - 1];
     m_pGame->PlayCard(seat, slot, card);
     ShowCard(NO_CARD, CardPictureId(seat, slot));

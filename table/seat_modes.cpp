@@ -4,14 +4,11 @@
 
 namespace {
 
-constexpr std::uint32_t kPanelSeats = 6;
-constexpr std::uint32_t kSlots = 5;
-
 // Captions every action button and box label, and unticks every seat box (not the kitty's).
 void SetSeatMode(CTableDlg& table, const char* button, const char* label) {
-    for (std::uint32_t seat = 1; seat <= kPanelSeats; ++seat) {
+    for (std::uint32_t seat = 1; seat <= kSeats; ++seat) {
         table.SetDlgItemText(ActionButtonId(seat), button);
-        for (std::uint32_t slot = 1; slot <= kSlots; ++slot) {
+        for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
             table.SetDlgItemText(KeepLabelId(seat, slot), label);
             table.m_bKeepBox[CTableDlg::KeepValueIndex(seat, slot)] = 0;
         }
@@ -28,8 +25,8 @@ void CTableDlg::SetPlayMode() {
     m_nTurnSlot = 1;
     m_nPlaySlot = 0;
     SetSeatMode(*this, "&Play", "Play");
-    for (std::uint32_t seat = 1; seat <= kPanelSeats; ++seat) {
-        for (std::uint32_t slot = 1; slot <= kSlots; ++slot) EnableControl(KeepBoxId(seat, slot), true);
+    for (std::uint32_t seat = 1; seat <= kSeats; ++seat) {
+        for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) EnableControl(KeepBoxId(seat, slot), true);
     }
 }
 

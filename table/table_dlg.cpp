@@ -9,18 +9,13 @@
 
 namespace {
 
-constexpr std::uint32_t kSeats = 6;
-constexpr std::uint32_t kSeatsAlwaysShown = 4;  // the game deals to and plays seats 1..4
-constexpr std::uint32_t kSlots = 5;
-constexpr std::uint32_t kKittySlots = 3;
 constexpr int kKittyValues = 25;  // m_bKeepBox: kitty entries follow seats 1..5
 constexpr int kSeat6Values = 28;  // and seat 6 comes last
 
 // Exchanges every keep value with its box, the kitty included.
 void ExchangeKeepValues(CDataExchange& dx, int (&values)[33]) {
     for (std::uint32_t seat = 0; seat <= kSeats; ++seat) {
-        const std::uint32_t slots = seat == 0 ? kKittySlots : kSlots;
-        for (std::uint32_t slot = 1; slot <= slots; ++slot) {
+        for (std::uint32_t slot = 1; slot <= SlotsOf(seat); ++slot) {
             DDX_Check(dx, KeepBoxId(seat, slot), values[CTableDlg::KeepValueIndex(seat, slot)]);
         }
     }
@@ -45,9 +40,9 @@ CTableDlg::CTableDlg(CDialog* parent)
       m_nPlaySlot(0),
       m_nTimer(0) {
     // Only seats 1..4 play; the panels of seats 5 and 6 and the kitty's boxes never act.
-    for (std::uint32_t seat = 1; seat <= kSeatsAlwaysShown; ++seat) {
+    for (std::uint32_t seat = 1; seat <= kPlayingSeats; ++seat) {
         OnClicked(ActionButtonId(seat), [this] { OnActionButton(); });
-        for (std::uint32_t slot = 1; slot <= kSlots; ++slot) {
+        for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
             OnClicked(KeepBoxId(seat, slot), [this, seat, slot] { OnKeepBox(seat, slot); });
         }
     }
@@ -78,15 +73,14 @@ void CTableDlg::PullKeepBoxes() {
 }
 
 std::uint32_t CTableDlg::ShownSeats() {
-    return std::clamp(g_nPlayers, kSeatsAlwaysShown, kSeats);
+    return std::clamp(g_nPlayers, kPlayingSeats, kSeats);
 }
 
 // -1 for a seat or slot that has no keep box.
 int CTableDlg::KeepValueIndex(std::uint32_t seat, std::uint32_t slot) {
-    const std::uint32_t slots = seat == 0 ? kKittySlots : kSlots;
-    if (seat > kSeats || slot < 1 || slot > slots) return -1;
+    if (seat > kSeats || slot < 1 || slot > SlotsOf(seat)) return -1;
     const int k = static_cast<int>(slot) - 1;
     if (seat == 0) return kKittyValues + k;
     if (seat == kSeats) return kSeat6Values + k;
-    return static_cast<int>(seat - 1) * static_cast<int>(kSlots) + k;
+    return static_cast<int>(seat - 1) * static_cast<int>(kHandSlots) + k;
 }
