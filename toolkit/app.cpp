@@ -6,13 +6,18 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "app_identity.h"
 #include "res/artwork.h"
 
-int CWinApp::Run(int argc, char** argv) {
-    QApplication application(argc, argv);
+void ApplyProgramIdentity() {
     QApplication::setApplicationName(QStringLiteral("quorlin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorlin"));
     QApplication::setWindowIcon(ProgramIcon());
+}
+
+int CWinApp::Run(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ApplyProgramIdentity();
     if (!InitInstance()) return 0;
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <utility>
 
+#include "app_identity.h"
 #include "dialog.h"
 #include "dialog_impl.h"
 #include "seams_internal.h"
@@ -49,7 +50,6 @@ void EnsureTestApplication() {
     static char* argv[] = {name, nullptr};
     // Lives until the process ends, as the program's own application object does.
     static QApplication* application = new QApplication(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quorlin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorlin"));
     (void)application;
+    ApplyProgramIdentity();
 }

@@ -1,0 +1,4 @@
+#pragma once
+// Names the application object and gives it the program's icon, the same for the program and
+// for the tests' application.
+void ApplyProgramIdentity();
