@@ -14,5 +14,12 @@ enum ResourceId {
     IDD_NAME = 194,
 };
 
+// Controls of the prompts, where more than one place refers to them.
+enum PromptControlId {
+    IDC_BID_FIRST = 1160,    // "15", "20", "25", "30", "Pass": 1160..1164
+    IDC_TRUMP_FIRST = 1165,  // clubs, diamonds, hearts, spades: 1165..1168
+    IDC_NAME_BOX = 1170,     // the name prompt's combo box
+};
+
 // "&About Quorlin..." for IDS_ABOUTBOX, "" for any other id.
 const char* LoadResourceString(int id);

@@ -1,33 +1,23 @@
 #pragma once
 // Each prompt test runs its dialog's real modal path on a manual clock, with a script for the user.
-#include <gtest/gtest.h>
 #include <functional>
 #include <string>
 #include <vector>
+
 #include "model/settings.h"
+#include "res/resource_ids.h"
+#include "seam_fixture.h"
 #include "toolkit/dialog.h"
-#include "toolkit/test_seams.h"
 
-class PromptTest : public ::testing::Test {
+class PromptTest : public SeamTest {
 protected:
-    struct ShownMessage {
-        std::string text;
-        std::string caption;
-    };
-
     void SetUp() override {
-        EnsureTestApplication();
+        SeamTest::SetUp();
         ResetSettings();
-        ManualClock::Install();
-        SetMessageBoxRecorder([this](const std::string& text, const std::string& caption) {
-            m_messages.push_back({text, caption});
-        });
     }
 
     void TearDown() override {
-        SetModalDriver({});
-        SetMessageBoxRecorder({});
-        ManualClock::Uninstall();
+        SeamTest::TearDown();
         ResetSettings();
     }
 
@@ -45,12 +35,6 @@ protected:
                 return true;
         return false;
     }
-
-    static std::string ScreenshotPath(const std::string& name) {
-        return std::string(QUORLIN_SCREENSHOT_DIR) + "/" + name + ".png";
-    }
-
-    std::vector<ShownMessage> m_messages;
 };
 
 // A step of a scripted user: a click on a control id, or one of these keys.

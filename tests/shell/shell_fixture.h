@@ -1,8 +1,6 @@
 #pragma once
 // Shared set-up of the shell's tests: fresh settings, the manual clock, recorded message boxes
 // and a modal driver that answers each dialog by its template.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <map>
 #include <string>
@@ -10,26 +8,18 @@
 
 #include "model/settings.h"
 #include "shell/launcher_dlg.h"
-#include "toolkit/test_seams.h"
+#include "seam_fixture.h"
 
 struct OpenedDialog {
     int templateId;
     std::string caption;
 };
 
-struct RecordedMessage {
-    std::string text, caption;
-};
-
-class ShellTest : public testing::Test {
+class ShellTest : public SeamTest {
 protected:
     void SetUp() override {
-        EnsureTestApplication();
+        SeamTest::SetUp();
         ResetSettings();
-        ManualClock::Install();
-        SetMessageBoxRecorder([this](const std::string& text, const std::string& caption) {
-            m_messages.push_back({text, caption});
-        });
         SetModalDriver([this](CDialog& dialog) {
             m_opened.push_back({dialog.GetTemplateId(), dialog.GetWindowText()});
             const auto answer = m_answers.find(dialog.GetTemplateId());
@@ -38,9 +28,8 @@ protected:
     }
 
     void TearDown() override {
-        SetModalDriver({});
-        SetMessageBoxRecorder({});
-        ManualClock::Uninstall();
+        SeamTest::TearDown();
+        ResetSettings();
     }
 
     // How the driver answers dialogs built from this template; unanswered ones end cancelled.
@@ -59,6 +48,5 @@ protected:
     }
 
     std::vector<OpenedDialog> m_opened;
-    std::vector<RecordedMessage> m_messages;
     std::map<int, std::function<void(CDialog&)>> m_answers;
 };

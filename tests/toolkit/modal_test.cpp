@@ -129,8 +129,9 @@ TEST_F(ToolkitTest, MessageBoxesAreRecordedTitledWithTheProgramName) {
     ASSERT_TRUE(trump.Create());
     EXPECT_EQ(trump.MessageBox("You must name trumps"), IDOK);
     EXPECT_EQ(trump.MessageBox("Cannot find help file", "Error"), IDOK);
-    ASSERT_EQ(messageBoxes.size(), 2u);
-    EXPECT_EQ(messageBoxes[0], std::make_pair(std::string("You must name trumps"), AppName()));
-    EXPECT_EQ(messageBoxes[1].second, "Error");
+    ASSERT_EQ(m_messages.size(), 2u);
+    EXPECT_EQ(m_messages[0].text, "You must name trumps");
+    EXPECT_EQ(m_messages[0].caption, "toolkit_tests");  // the running program's own name
+    EXPECT_EQ(m_messages[1].caption, "Error");
     EXPECT_TRUE(trump.IsOpen());
 }

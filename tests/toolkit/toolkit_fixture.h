@@ -1,32 +1,15 @@
 #pragma once
-// Every toolkit test runs offscreen on the manual clock, with message boxes recorded and the
-// modal driver cleared afterwards.
-#include <gtest/gtest.h>
-
+// Toolkit tests share the seam fixture; the dialog here records what the toolkit tells it.
+#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "key_recorder.h"
 #include "res/templates.h"
+#include "seam_fixture.h"
 #include "toolkit/dialog.h"
-#include "toolkit/test_seams.h"
 
-class ToolkitTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        EnsureTestApplication();
-        ManualClock::Install();
-        SetMessageBoxRecorder([this](const std::string& text, const std::string& caption) {
-            messageBoxes.emplace_back(text, caption);
-        });
-    }
-    void TearDown() override {
-        SetModalDriver(nullptr);
-        SetMessageBoxRecorder(nullptr);
-        ManualClock::Uninstall();
-    }
-    std::vector<std::pair<std::string, std::string>> messageBoxes;
-};
+using ToolkitTest = SeamTest;
 
 // A dialog that records what the toolkit tells it.
 class RecordingDialog : public CDialog {

@@ -80,20 +80,6 @@ TEST_F(ToolkitTest, SystemMenuItemDispatchesItsCommand) {
     EXPECT_EQ(launcher.sysCommands, (std::vector<int>{16}));
 }
 
-namespace {
-class KeyRecorder : public QObject {
-public:
-    std::vector<std::pair<QEvent::Type, int>> keys;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-            keys.emplace_back(event->type(), static_cast<QKeyEvent*>(event)->key());
-        return false;
-    }
-};
-}  // namespace
-
 TEST_F(ToolkitTest, AltKeyGoesToThisWindowOnlyAsOnePressAndRelease) {
     CDialog bid(130), other(131);
     ASSERT_TRUE(bid.Create());
@@ -103,8 +89,6 @@ TEST_F(ToolkitTest, AltKeyGoesToThisWindowOnlyAsOnePressAndRelease) {
     other.GetImpl().window->installEventFilter(&atOther);
     bid.PostAltKey();
     QCoreApplication::processEvents();
-    const std::vector<std::pair<QEvent::Type, int>> expected{{QEvent::KeyPress, Qt::Key_Alt},
-                                                             {QEvent::KeyRelease, Qt::Key_Alt}};
-    EXPECT_EQ(atBid.keys, expected);
+    EXPECT_EQ(atBid.keys, OneAltTap());
     EXPECT_TRUE(atOther.keys.empty());
 }
