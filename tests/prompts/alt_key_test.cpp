@@ -1,66 +1,89 @@
-// The bid and trump prompts both press Alt once, one second after they open.
+// What the bid and trump prompts share: the seat's name as caption, the place they open at, and
+// one Alt key press a second after they open.
+#include <QCoreApplication>
+
+#include "key_recorder.h"
 #include "prompt_fixture.h"
 #include "prompts/bid_dlg.h"
 #include "prompts/trump_dlg.h"
 
 namespace {
-// Counts the prompt's timer ticks: each tick is where its Alt key press is due.
-template <class Prompt>
-class TickCounting : public Prompt {
-public:
-    using Prompt::Prompt;
-    int m_nTicks = 0;
-
-protected:
-    void OnTimer(unsigned id) override {
-        ++m_nTicks;
-        Prompt::OnTimer(id);
-    }
-};
-
 struct BidPrompt {
-    using Dialog = TickCounting<CBidDlg>;
-    static Dialog Make() { return Dialog(nullptr, 0, 1, false, 40, 40); }
+    using Dialog = CBidDlg;
+    static Dialog Make(std::uint32_t seat = 1, int x = 40, int y = 40) { return Dialog(nullptr, 0, seat, false, x, y); }
     static void Close(CDialog& d) { d.ClickDlgButton(IDOK); }
 };
 
 struct TrumpPrompt {
-    using Dialog = TickCounting<CTrumpDlg>;
-    static Dialog Make() { return Dialog(nullptr, 1, 40, 40); }
+    using Dialog = CTrumpDlg;
+    static Dialog Make(std::uint32_t seat = 1, int x = 40, int y = 40) { return Dialog(nullptr, seat, x, y); }
     static void Close(CDialog& d) {
-        d.ClickDlgButton(1165);
+        d.ClickDlgButton(IDC_TRUMP_FIRST);
         d.ClickDlgButton(IDOK);
     }
 };
 }  // namespace
 
 template <class Kind>
-class AltKeyTest : public PromptTest {};
+class SeatPromptTest : public PromptTest {};
 using PromptKinds = ::testing::Types<BidPrompt, TrumpPrompt>;
-TYPED_TEST_SUITE(AltKeyTest, PromptKinds);
+TYPED_TEST_SUITE(SeatPromptTest, PromptKinds);
 
-TYPED_TEST(AltKeyTest, ComesOnceASecondAfterOpening) {
+TYPED_TEST(SeatPromptTest, AltKeyComesOnceASecondAfterOpening) {
     auto dlg = TypeParam::Make();
+    KeyRecorder keys;
     this->RunModal(dlg, [&](CDialog& d) {
+        d.GetImpl().window->installEventFilter(&keys);
         ManualClock::Advance(999);
-        EXPECT_EQ(dlg.m_nTicks, 0);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(keys.keys.empty());
         ManualClock::Advance(1);
-        EXPECT_EQ(dlg.m_nTicks, 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(keys.keys, OneAltTap());
         EXPECT_FALSE(this->IsArmed(d));
         ManualClock::Advance(5000);
-        EXPECT_EQ(dlg.m_nTicks, 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(keys.keys, OneAltTap());
         EXPECT_TRUE(d.IsOpen());
         TypeParam::Close(d);
     });
 }
 
-TYPED_TEST(AltKeyTest, NeverComesWhenClosedWithinASecond) {
+TYPED_TEST(SeatPromptTest, AltKeyNeverComesWhenClosedWithinASecond) {
     auto dlg = TypeParam::Make();
+    KeyRecorder keys;
     this->RunModal(dlg, [&](CDialog& d) {
+        d.GetImpl().window->installEventFilter(&keys);
         ManualClock::Advance(500);
         TypeParam::Close(d);
     });
     ManualClock::Advance(5000);
-    EXPECT_EQ(dlg.m_nTicks, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(keys.keys.empty());
     EXPECT_FALSE(this->IsArmed(dlg));
+}
+
+TYPED_TEST(SeatPromptTest, IsTitledWithTheSeatsNameAndOpensWhereAsked) {
+    g_strPlayerName[2] = "Mirra";
+    g_strPlayerName[3] = "Dasko";
+    struct Case {
+        std::uint32_t seat;
+        const char* caption;
+        int x, y;
+    };
+    const Case cases[] = {
+        {2, "Player 2", 120, 90}, {3, "Mirra", 120, 90}, {6, "Player 6", 120, 90},
+        {4, "Dasko", 150, 70},    {2, "Player 2", 150, 70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        auto dlg = TypeParam::Make(c.seat, c.x, c.y);
+        this->RunModal(dlg, [&](CDialog& d) {
+            EXPECT_EQ(d.GetWindowText(), c.caption);
+            const CRect frame = d.GetWindowScreenRect();
+            EXPECT_EQ(frame.left, c.x);
+            EXPECT_EQ(frame.top, c.y);
+            TypeParam::Close(d);
+        });
+    }
 }

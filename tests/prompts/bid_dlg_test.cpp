@@ -2,7 +2,8 @@
 #include "prompt_fixture.h"
 
 namespace {
-constexpr int kBid15 = 1160, kBid20 = 1161, kBid25 = 1162, kBid30 = 1163, kPass = 1164;
+constexpr int kBid15 = IDC_BID_FIRST, kBid20 = IDC_BID_FIRST + 1, kBid25 = IDC_BID_FIRST + 2, kBid30 = IDC_BID_FIRST + 3,
+              kPass = IDC_BID_FIRST + 4;
 constexpr int kOptions[] = {kBid15, kBid20, kBid25, kBid30, kPass};
 }  // namespace
 
@@ -74,30 +75,10 @@ TEST_F(BidDlgTest, AnswersTheLastOptionClickedHoweverItCloses) {
     }
 }
 
-TEST_F(BidDlgTest, IsTitledWithTheSeatsNameAndOpensWhereAsked) {
-    g_strPlayerName[2] = "Mirra";
-    struct Case {
-        std::uint32_t seat;
-        const char* caption;
-    };
-    const Case cases[] = {{2, "Player 2"}, {3, "Mirra"}, {6, "Player 6"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.caption);
-        CBidDlg dlg(nullptr, 0, c.seat, false, 120, 90);
-        RunModal(dlg, [&](CDialog& d) {
-            EXPECT_EQ(d.GetWindowText(), c.caption);
-            const CRect frame = d.GetWindowScreenRect();
-            EXPECT_EQ(frame.left, 120);
-            EXPECT_EQ(frame.top, 90);
-            d.ClickDlgButton(IDOK);
-        });
-    }
-}
-
 TEST_F(BidDlgTest, ScreenshotOfTheDealerAtHighBid20) {
     CBidDlg dlg(nullptr, 20, 4, true, 40, 40);
     RunModal(dlg, [&](CDialog& d) {
-        EXPECT_TRUE(SaveScreenshot(d, ScreenshotPath("bid_dealer_20")));
+        ExpectScreenshot(d, "bid_dealer_20");
         d.ClickDlgButton(IDOK);
     });
 }

@@ -2,7 +2,7 @@
 #include "prompt_fixture.h"
 
 namespace {
-constexpr int kNameBox = 1170;
+constexpr int kNameBox = IDC_NAME_BOX;
 constexpr int kCancel = IDCANCEL;
 }  // namespace
 
@@ -96,7 +96,7 @@ TEST_F(NameDlgTest, Screenshot) {
     std::string target;
     CNameDlg dlg(nullptr, false, true, 1, &target);
     RunModal(dlg, [&](CDialog& d) {
-        EXPECT_TRUE(SaveScreenshot(d, ScreenshotPath("name")));
+        ExpectScreenshot(d, "name");
         d.ClickDlgButton(kCancel);
     });
 }

@@ -1,9 +1,9 @@
 #include "prompts/trump_dlg.h"
 #include "prompt_fixture.h"
-#include "toolkit/app.h"
 
 namespace {
-constexpr int kClubs = 1165, kDiamonds = 1166, kHearts = 1167, kSpades = 1168;
+constexpr int kClubs = IDC_TRUMP_FIRST, kDiamonds = IDC_TRUMP_FIRST + 1, kHearts = IDC_TRUMP_FIRST + 2,
+              kSpades = IDC_TRUMP_FIRST + 3;
 }  // namespace
 
 using TrumpDlgTest = PromptTest;
@@ -51,36 +51,15 @@ TEST_F(TrumpDlgTest, ClosesOnlyOnceASuitIsNamed) {
         ASSERT_EQ(m_messages.size(), c.messages);
         for (const ShownMessage& m : m_messages) {
             EXPECT_EQ(m.text, "You must name trumps");
-            EXPECT_EQ(m.caption, AppName());
+            EXPECT_EQ(m.caption, "prompts_tests");  // the running program's own name
         }
-    }
-}
-
-TEST_F(TrumpDlgTest, IsTitledWithTheSeatsNameAndOpensWhereAsked) {
-    g_strPlayerName[3] = "Dasko";
-    struct Case {
-        std::uint32_t seat;
-        const char* caption;
-    };
-    const Case cases[] = {{4, "Dasko"}, {2, "Player 2"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.caption);
-        CTrumpDlg dlg(nullptr, c.seat, 150, 70);
-        RunModal(dlg, [&](CDialog& d) {
-            EXPECT_EQ(d.GetWindowText(), c.caption);
-            const CRect frame = d.GetWindowScreenRect();
-            EXPECT_EQ(frame.left, 150);
-            EXPECT_EQ(frame.top, 70);
-            d.ClickDlgButton(kHearts);
-            d.ClickDlgButton(IDOK);
-        });
     }
 }
 
 TEST_F(TrumpDlgTest, Screenshot) {
     CTrumpDlg dlg(nullptr, 1, 40, 40);
     RunModal(dlg, [&](CDialog& d) {
-        EXPECT_TRUE(SaveScreenshot(d, ScreenshotPath("trump")));
+        ExpectScreenshot(d, "trump");
         d.ClickDlgButton(kClubs);
         d.ClickDlgButton(IDOK);
     });

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
+#include <QWidget>
 #include <string>
 #include <vector>
 
+#include "toolkit/dialog.h"
+#include "toolkit/dialog_impl.h"
 #include "toolkit/test_seams.h"
 
 struct ShownMessage {
@@ -41,6 +45,22 @@ protected:
     static std::string ScreenshotPath(const std::string& name) {
         QDir().mkpath(QUORLIN_SCREENSHOT_DIR);
         return std::string(QUORLIN_SCREENSHOT_DIR) + "/" + name + ".png";
+    }
+
+    // Writes the window as it looks now for a person to look at, and reads the file back: it must
+    // be the window's size and show more than one colour.
+    static void ExpectScreenshot(CDialog& dialog, const std::string& name) {
+        const std::string path = ScreenshotPath(name);
+        ASSERT_TRUE(SaveScreenshot(dialog, path)) << path;
+        const QImage shot(QString::fromStdString(path));
+        ASSERT_FALSE(shot.isNull()) << path;
+        const QWidget* window = dialog.GetImpl().window;
+        EXPECT_EQ(shot.size(), window->size() * window->devicePixelRatio()) << path;
+        const QImage pixels = shot.convertToFormat(QImage::Format_RGB32);
+        bool varied = false;
+        for (int y = 0; y < pixels.height() && !varied; ++y)
+            for (int x = 0; x < pixels.width() && !varied; ++x) varied = pixels.pixel(x, y) != pixels.pixel(0, 0);
+        EXPECT_TRUE(varied) << path << " is blank";
     }
 
     std::vector<ShownMessage> m_messages;

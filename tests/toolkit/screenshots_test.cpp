@@ -1,25 +1,17 @@
-// Writes what the prompt templates and the cards look like into the build tree, for a person to
-// look at; the checks only make sure every picture was written.
-#include <QDir>
+// Writes what the templates no prompt test shows and the cards look like into the build tree,
+// for a person to look at. The prompts' own tests take the pictures of the bid, trump and name prompts.
 #include <QPainter>
 
 #include "res/artwork.h"
 #include "sample_template.h"
 #include "toolkit_fixture.h"
 
-namespace {
-std::string ShotPath(const std::string& name) {
-    QDir().mkpath(QUORLIN_SCREENSHOT_DIR);
-    return std::string(QUORLIN_SCREENSHOT_DIR) + "/" + name + ".png";
-}
-}  // namespace
-
-TEST_F(ToolkitTest, ScreenshotsOfEveryPromptTemplate) {
+TEST_F(ToolkitTest, ScreenshotsOfTheOtherTemplates) {
     AddSampleTemplate();
-    for (int id : {100, 102, 130, 131, 194, static_cast<int>(kSampleTemplate)}) {
+    for (int id : {100, 102, static_cast<int>(kSampleTemplate)}) {
         CDialog dialog(id);
         ASSERT_TRUE(dialog.Create()) << id;
-        EXPECT_TRUE(SaveScreenshot(dialog, ShotPath("template_" + std::to_string(id)))) << id;
+        ExpectScreenshot(dialog, "template_" + std::to_string(id));
     }
 }
 
@@ -40,6 +32,6 @@ TEST_F(ToolkitTest, SheetOfAllCardBitmaps) {
         place(53, 141);
         painter.drawPixmap(gap + 2 * (kCardWidth + gap), gap + 4 * (kCardHeight + gap), ProgramIcon().pixmap(64, 64));
         painter.end();
-        EXPECT_TRUE(sheet.save(QString::fromStdString(ShotPath(dpr > 1 ? "cards_2x" : "cards"))));
+        EXPECT_TRUE(sheet.save(QString::fromStdString(ScreenshotPath(dpr > 1 ? "cards_2x" : "cards"))));
     }
 }
