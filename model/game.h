@@ -70,6 +70,9 @@ public:
     u32 FindLowestInSuit(u32 seatIndex, u32 suit);
     u32 GetWinningCard(u32 seat);
     bool CanBeatTrick(u32 seat);
+    // The slot (1..5) to pre-select for a follower that cannot win the trick: its lowest suitable
+    // card; 0 when it can win, or when its lowest trump is special and trumps are led.
+    u32 SuggestFollowSlot(u32 seat);
 
 protected:
     // Called at the end of ResetHand, so a kind of game can clear its own per-hand state.

@@ -11,28 +11,6 @@ bool IsPlayable(CGame& game, std::uint32_t seat, std::uint32_t slot) {
     return !game.m_bPlayed[seat - 1][slot - 1] && game.IsLegalPlay(seat, slot);
 }
 
-// A finder's slot index as a slot 1..5; 0 when it found none.
-std::uint32_t SlotOf(std::uint32_t index) { return index < kHandSlots ? index + 1 : 0; }
-
-// The card a follower that cannot win would throw: its lowest suitable card, or 0 when the
-// choice is left to the user (a special lowest trump is worth keeping).
-std::uint32_t SuggestedSlot(CGame& game, std::uint32_t seat) {
-    if (game.CanBeatTrick(seat)) return 0;
-    const std::uint32_t index = seat - 1;
-    const std::uint32_t trump = game.m_nTrumpSuit;
-    const bool holdsTrump = trump < NO_TRUMP && game.m_nSuitCount[index][trump] > 0;
-    if (IsTrump(game.m_nLedCard, trump)) {
-        if (!holdsTrump) return SlotOf(game.FindLowestOffsuit(index));
-        const std::uint32_t slot = SlotOf(game.FindLowestTrump(index));
-        return slot != 0 && IsSpecialCard(game.m_nHand[index][slot - 1]) ? 0 : slot;
-    }
-    std::uint32_t k = game.FindLowestOffsuit(index);
-    if (holdsTrump && k == NO_CARD) return SlotOf(game.FindLowestTrump(index));
-    k = game.FindLowestInSuit(index, SuitOf(game.m_nLedCard));
-    if (k == NO_CARD) k = game.FindLowestOffsuit(index);
-    return SlotOf(k);
-}
-
 }  // namespace
 
 void CTableDlg::RunPlayStep() {
@@ -61,7 +39,7 @@ void CTableDlg::RunPlayStep() {
         EnableControl(ActionButtonId(seat), false);
     }
     if (m_pGame->m_nCardsInTrick > 0 && playable > 1) {
-        const std::uint32_t slot = SuggestedSlot(*m_pGame, seat);
+        const std::uint32_t slot = m_pGame->SuggestFollowSlot(seat);
         if (slot != 0 && IsPlayable(*m_pGame, seat, slot)) ClickDlgButton(KeepBoxId(seat, slot));
     }
 }

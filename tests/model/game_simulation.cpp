@@ -225,7 +225,7 @@ u32 GameSimulation::ChooseCardToPlay(u32 seat)
             m_nPlayableSlots |= 1u << (slot - 1);
         }
     }
-    m_nSuggestedSlot = count > 1 && m_game.m_nCardsInTrick > 0 ? PlaySuggestion(seat) : 0;
+    m_nSuggestedSlot = count > 1 && m_game.m_nCardsInTrick > 0 ? m_game.SuggestFollowSlot(seat) : 0;
     Notify(SimStep::LegalPlaysComputed, seat);
     if (count == 0) {  // the check has already failed; play any card left so the game goes on
         for (u32 slot = 1; slot <= 5; ++slot) {
@@ -237,34 +237,4 @@ u32 GameSimulation::ChooseCardToPlay(u32 seat)
     if (suggestionPlayable && Random(2) == 0)
         return m_nSuggestedSlot;
     return playable[Random(count)];
-}
-
-// The low card the play phase pre-selects for a follower that cannot win the trick.
-u32 GameSimulation::PlaySuggestion(u32 seat)
-{
-    if (m_game.CanBeatTrick(seat))
-        return 0;
-    const u32 index = seat - 1;
-    const u32 trumpSuit = m_game.m_nTrumpSuit;
-    const bool holdsTrump = m_game.m_nSuitCount[index][trumpSuit] > 0;
-    u32 k;
-    if (IsTrump(m_game.m_nLedCard, trumpSuit)) {
-        if (holdsTrump) {
-            k = m_game.FindLowestTrump(index);
-            if (k != NO_CARD && IsSpecialCard(m_game.m_nHand[index][k]))
-                return 0;
-        } else {
-            k = m_game.FindLowestOffsuit(index);
-        }
-    } else {
-        k = m_game.FindLowestOffsuit(index);
-        if (holdsTrump && k == NO_CARD) {
-            k = m_game.FindLowestTrump(index);
-        } else {
-            k = m_game.FindLowestInSuit(index, SuitOf(m_game.m_nLedCard));
-            if (k == NO_CARD)
-                k = m_game.FindLowestOffsuit(index);
-        }
-    }
-    return k == NO_CARD ? 0 : k + 1;
 }

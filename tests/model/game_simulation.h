@@ -55,7 +55,6 @@ private:
     void Draw();
     void PlayTricks();
     u32 ChooseCardToPlay(u32 seat);
-    u32 PlaySuggestion(u32 seat);
     u32 NextCard();
     u32 Random(u32 bound);
     void Notify(SimStep step, u32 seat);
