@@ -9,8 +9,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 struct DiscardCase {
     const char* name;
     u32 trumpSuit;
@@ -49,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         DiscardCase{"NonBidderWithoutTrumpsKeepsItsHighestCard", 2, false, "7c Qd 9s 3c Td", "--", "01000", "000"},
         DiscardCase{"EqualPositionsEarlierSlotWins", 3, false, "Kd 7c Kh 2d 9c", "--", "10000", "000"},
         DiscardCase{"AceOfHeartsIsATrumpToKeep", 3, false, "Kd Ah 7c 2d 9c", "--", "01000", "000"},
+        DiscardCase{"NonBidderFourTrumpsAndAKingKeepsOnlyTheTrumps", 1, false, "Ad 9d 3d Kc 4d", "5d Ks 2h", "11101", "000"},
         DiscardCase{"BidderFourTrumpsKeepsTheHandsKing", 1, true, "Ad 9d 3d Kc 7h", "4d Ks 2h", "11110", "100"},
         DiscardCase{"BidderFourTrumpsTakesTheKittysKing", 1, true, "Ad 9d 3d Qc 7h", "4d Ks 2h", "11100", "110"},
         DiscardCase{"BidderReleasesItsLowestTrumps", 0, true, "5c Jc Ac 7c 9c", "Kc 2c Qh", "11100", "110"},

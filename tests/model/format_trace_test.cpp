@@ -22,16 +22,14 @@ TEST(Trace, WritesWholeLinesToTheSink)
     TraceRecorder recorder;
     Trace("Player %d has %d %s\n", 2, 3, "Clubs");
     Trace("swapping\n");
-    EXPECT_EQ(recorder.Lines(), (std::vector<std::string>{"Player 2 has 3 Clubs\n", "swapping\n"}));
+    EXPECT_EQ(recorder.Lines(), (Lines{"Player 2 has 3 Clubs\n", "swapping\n"}));
 }
 
 TEST(Trace, NoSinkDiscardsTheLine)
 {
-    {
-        TraceRecorder recorder;
-    }  // detaches the sink
-    Trace("lost\n");
     TraceRecorder recorder;
+    SetTraceSink(nullptr);
+    Trace("lost\n");
     EXPECT_TRUE(recorder.Lines().empty());
 }
 

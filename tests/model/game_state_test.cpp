@@ -10,13 +10,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-std::vector<u32> Counts(const CGame& game, u32 seat)
-{
-    return {game.m_nSuitCount[seat - 1], game.m_nSuitCount[seat - 1] + 4};
-}
-
 TEST(GameState, StartsEmptyWithNoTrumps)
 {
     CPartnersGame game;

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 struct SortCase {
     const char* name;
     bool trumpsKnown;
@@ -31,10 +29,10 @@ TEST_P(SortingHands, OrdersTheFiveSlotsByKey)
     GiveCards(game, 3, c.hand);
     if (c.trumpsKnown)
         game.SetTrump(c.trumpSuit);
-    const std::vector<u32> counts(game.m_nSuitCount[2], game.m_nSuitCount[2] + 4);
+    const std::vector<u32> counts = Counts(game, 3);
     game.SortHand(3, c.trumpsKnown);
     EXPECT_EQ(HandText(game, 3), c.sorted);
-    EXPECT_EQ(std::vector<u32>(game.m_nSuitCount[2], game.m_nSuitCount[2] + 4), counts);
+    EXPECT_EQ(Counts(game, 3), counts);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 struct LegalCase {
     const char* name;
     u32 trumpSuit;

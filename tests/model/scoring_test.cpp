@@ -127,17 +127,11 @@ TEST_F(Scoring, BestCardPointsComeFromThisHandsTricks)
     game.m_nWinningBidder = 2;
     game.m_nWinningBid = 15;
     // Hand 1: team 0 wins a trick with the five of clubs.
-    game.PlayCard(1, 1, Card("5c"));
-    game.PlayCard(4, 1, Card("2c"));
-    game.PlayCard(3, 1, Card("7h"));
-    game.PlayCard(2, 1, Card("8h"));
+    PlayTrick(game, {{1, "5c"}, {4, "2c"}, {3, "7h"}, {2, "8h"}});
     game.EndTrick();
     game.m_nTricksPlayed = 4;  // three more tricks without a trump, won by team 1
     game.m_nTricksWon[1] = 3;
-    game.PlayCard(2, 1, Card("9d"));
-    game.PlayCard(1, 1, Card("2d"));
-    game.PlayCard(4, 1, Card("3d"));
-    game.PlayCard(3, 1, Card("4d"));
+    PlayTrick(game, {{2, "9d"}, {1, "2d"}, {4, "3d"}, {3, "4d"}});
     game.EndTrick();
     EXPECT_EQ(game.GetHandPoints(0), 10);  // one trick and the best card
     EXPECT_EQ(game.GetHandPoints(1), 20);
@@ -157,10 +151,7 @@ TEST_F(Scoring, BestCardPointsComeFromThisHandsTricks)
     game.m_nTricksPlayed = 4;
     game.m_nTricksWon[0] = 2;
     game.m_nTricksWon[1] = 2;
-    game.PlayCard(4, 1, Card("Kd"));
-    game.PlayCard(3, 1, Card("2d"));
-    game.PlayCard(2, 1, Card("3d"));
-    game.PlayCard(1, 1, Card("4d"));
+    PlayTrick(game, {{4, "Kd"}, {3, "2d"}, {2, "3d"}, {1, "4d"}});
     game.EndTrick();
     EXPECT_EQ(game.GetHandPoints(0), 10);
     EXPECT_EQ(game.GetHandPoints(1), 15);

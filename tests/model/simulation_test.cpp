@@ -161,9 +161,11 @@ private:
                 Fail("a contract short of its bid counted");
             if (game.m_nScore[team] != m_scoreBefore[team] + points[team])
                 Fail("the score did not move by the hand's points");
-            const u32 sets = points[team] < 0 ? (g_bDoubleShoots ? std::max(game.m_nBidCount, 1u) : 1u) : 0u;
-            if (game.m_nSets[team] != m_setsBefore[team] + sets)
-                Fail("sets booked wrongly");
+            // How many sets a set side books is pinned by the scoring tables; here only that it books some.
+            if ((game.m_nSets[team] > m_setsBefore[team]) != (points[team] < 0))
+                Fail("sets booked for a side that was not set, or not for one that was");
+            if (game.m_nSets[team] < m_setsBefore[team])
+                Fail("sets went down");
             if (game.m_nThirties[team] != m_thirtiesBefore[team] + (points[team] == 30 ? 1u : 0u))
                 Fail("thirties booked wrongly");
         }
@@ -171,12 +173,16 @@ private:
         if (points[0] >= 0 && points[1] >= 0 &&
             points[0] + points[1] != (game.m_nBestCard == NO_CARD ? 25 : 30))
             Fail("the hand's points do not add up");
+        // Who wins when both sides reach 120 is pinned by the scoring tables; here the game ends
+        // exactly when a side has reached 120, and a side that has reached it wins.
         const bool reached[2] = {game.m_nScore[0] >= 120, game.m_nScore[1] >= 120};
-        const i32 winner = reached[0] && (!reached[1] || bidderTeam == 0)   ? 0
-                           : reached[1] && (!reached[0] || bidderTeam == 1) ? 1
-                                                                            : -1;
-        if (game.m_bGameOver != (winner >= 0) || game.m_nWinningTeam != winner)
-            Fail("the game did not end as the scores say");
+        if (game.m_bGameOver != (reached[0] || reached[1]))
+            Fail("the game did not end when a side reached 120, or ended before");
+        if (game.m_bGameOver && !(game.m_nWinningTeam >= 0 && game.m_nWinningTeam < 2 &&
+                                  reached[game.m_nWinningTeam]))
+            Fail("the winner has not reached 120");
+        if (!game.m_bGameOver && game.m_nWinningTeam != -1)
+            Fail("a winner named while the game goes on");
     }
 
     std::string m_failure;

@@ -63,6 +63,17 @@ std::string Flags(const bool* flags, u32 count)
     return text;
 }
 
+std::vector<u32> Counts(const CGame& game, u32 seat)
+{
+    return {game.m_nSuitCount[seat - 1], game.m_nSuitCount[seat - 1] + 4};
+}
+
+void PlayTrick(CGame& game, const Plays& plays)
+{
+    for (const auto& [seat, card] : plays)
+        game.PlayCard(seat, 1, Card(card));
+}
+
 TraceRecorder::TraceRecorder()
 {
     g_recorded.clear();

@@ -1,7 +1,9 @@
 #pragma once
-// Small helpers for the model tests: cards by name, hands from lists, and a recording trace sink.
+// Small helpers for the model tests: cards by name, hands from lists, tricks from plays, and a
+// recording trace sink.
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/cards.h"
@@ -19,6 +21,13 @@ void GiveCards(CGame& game, u32 seat, const std::string& names);
 std::string HandText(const CGame& game, u32 seat);
 std::string Flags(const bool* flags, u32 count);
 
+// The seat's suit counts, clubs to spades.
+std::vector<u32> Counts(const CGame& game, u32 seat);
+
+// Seat and card name, in playing order; each card is played from slot 1, which PlayCard allows.
+using Plays = std::vector<std::pair<u32, const char*>>;
+void PlayTrick(CGame& game, const Plays& plays);
+
 // Records every diagnostic line while it lives; the sink is detached again at the end.
 class TraceRecorder {
 public:
@@ -30,3 +39,6 @@ public:
     const std::vector<std::string>& Lines() const;
     void Clear();
 };
+
+// Diagnostic lines, as TraceRecorder::Lines returns them.
+using Lines = std::vector<std::string>;

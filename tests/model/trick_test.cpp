@@ -10,14 +10,6 @@
 
 namespace {
 
-using Plays = std::vector<std::pair<u32, const char*>>;  // seat, card, in playing order
-
-void PlayTrick(CGame& game, const Plays& plays)
-{
-    for (const auto& [seat, card] : plays)
-        game.PlayCard(seat, 1, Card(card));
-}
-
 TEST(PartnersGame, SeatsPlayOneFourThreeTwo)
 {
     CPartnersGame game;
