@@ -154,8 +154,9 @@ void Advance(long long ms) {
         // Look again after every tick: a handler may have armed or killed timers.
         auto due = std::min_element(state.timers.begin(), state.timers.end(), Sooner);
         if (due == state.timers.end() || due->dueMs > target) break;
-        state.manualNow = due->dueMs;
-        due->dueMs += due->periodMs;
+        // Time never goes back: a tick overdue after a pause fires now, and the next a period later.
+        state.manualNow = std::max(state.manualNow, due->dueMs);
+        due->dueMs = state.manualNow + due->periodMs;
         due->armOrder = state.nextArmOrder++;
         CDialog* dialog = due->dialog;
         const unsigned id = due->id;

@@ -2,18 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <utility>
+#include <vector>
 
 #include "res/artwork.h"
 #include "res/resource_ids.h"
 #include "toolkit/test_seams.h"
 
-TEST(Artwork, EveryCardResourceIsFiftyTwoByFiftySevenLogicalPixelsAtAnyRatio) {
+TEST(Artwork, EveryCardResourceIsFiftyTwoBySeventyFiveLogicalPixelsAtAnyRatio) {
     EnsureTestApplication();
     for (qreal dpr : {1.0, 1.5, 2.0}) {
         for (int id : {139, 141, 142, 168, 193}) {
             const QPixmap card = CardBitmap(id, dpr);
             ASSERT_FALSE(card.isNull()) << id;
-            EXPECT_EQ(card.deviceIndependentSize().toSize(), QSize(kCardWidth, kCardHeight)) << id << " " << dpr;
+            EXPECT_EQ(card.deviceIndependentSize().toSize(), QSize(52, 75)) << id << " " << dpr;
             EXPECT_EQ(card.devicePixelRatio(), dpr);
         }
     }
@@ -26,6 +28,17 @@ TEST(Artwork, BitmapsAreCachedAndDistinct) {
     EXPECT_EQ(CardBitmap(150, 1.0).cacheKey(), CardBitmap(150, 1.0).cacheKey());
     EXPECT_NE(CardBitmap(150, 1.0).cacheKey(), CardBitmap(150, 2.0).cacheKey());
     EXPECT_NE(CardBitmap(150, 1.0).toImage(), CardBitmap(151, 1.0).toImage());
+}
+
+TEST(Artwork, AllFiftyFourCardPicturesDiffer) {
+    EnsureTestApplication();
+    std::vector<std::pair<int, QImage>> pictures;
+    for (int code = 0; code < 52; ++code) pictures.emplace_back(IDB_CARD_FIRST + code, CardBitmap(IDB_CARD_FIRST + code, 1.0).toImage());
+    pictures.emplace_back(IDB_CARD_BACK, CardBitmap(IDB_CARD_BACK, 1.0).toImage());
+    pictures.emplace_back(IDB_CARD_BLANK, CardBitmap(IDB_CARD_BLANK, 1.0).toImage());
+    for (size_t i = 0; i < pictures.size(); ++i)
+        for (size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_NE(pictures[i].second, pictures[j].second) << pictures[i].first << " and " << pictures[j].first;
 }
 
 TEST(Artwork, RedSuitsAreRedAndBlackSuitsBlack) {

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -163,4 +164,33 @@ TEST_F(ControlsTest, ShowHideEnableAndTextByIdAnswerForUnknownIdsToo) {
     EXPECT_FALSE(dialog.IsControlShown(4242));
     EXPECT_FALSE(dialog.IsDlgButtonChecked(4242));
     EXPECT_EQ(dialog.GetPictureBitmap(4242), 0);
+}
+
+TEST_F(ToolkitTest, StaticTextShowsMnemonicsAndLineBreaksAsADialogDoes) {
+    enum { kStatics = 9002, kPlain = 20, kNoPrefixStatic = 21 };
+    static const DialogTemplate statics{
+        kStatics, "Statics", "Arial", 14, 120, 60, kNone,
+        {
+            {kPlain, ControlKind::Static, "", 5, 5, 110, 20, kNone, 0},
+            {kNoPrefixStatic, ControlKind::Static, "", 5, 30, 110, 20, kNoPrefix, 0},
+        }};
+    AddDialogTemplate(statics);
+    CDialog dialog(kStatics);
+    ASSERT_TRUE(dialog.Create());
+    struct Case { int id; const char* text; const char* shown; };
+    const Case cases[] = {
+        {kPlain, "&Deal", "Deal"},
+        {kPlain, "Tom && Jerry", "Tom & Jerry"},
+        {kPlain, "First\r\nSecond", "First\nSecond"},
+        {kPlain, "Plain", "Plain"},
+        {kNoPrefixStatic, "Tom & Jerry", "Tom & Jerry"},
+        {kNoPrefixStatic, "&&", "&&"},
+    };
+    for (const Case& c : cases) {
+        dialog.SetDlgItemText(c.id, c.text);
+        const auto* label = dialog.GetImpl().ControlAs<QLabel>(c.id);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), c.shown) << c.text;
+        EXPECT_EQ(dialog.GetDlgItemText(c.id), c.text);  // the text as set is kept
+    }
 }

@@ -35,7 +35,7 @@ TEST(DialogUnits, AverageWidthIsTheAlphabetOverFiftyTwo) {
     const int alphabet = QFontMetrics(font).horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     const DialogUnits units = DialogUnitsOf(font);
-    EXPECT_EQ(units.charWidth, (alphabet + 26) / 52);
+    EXPECT_NEAR(units.charWidth, alphabet / 52.0, 0.5);
     EXPECT_EQ(units.charHeight, QFontMetrics(font).height());
 }
 

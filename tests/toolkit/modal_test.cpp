@@ -5,14 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "toolkit/app.h"
+#include "res/resource_ids.h"
+#include "sample_template.h"
 #include "toolkit/dialog_impl.h"
 #include "toolkit_fixture.h"
-
-namespace {
-// Runs the driver for each dialog by its template id.
-void DriveByTemplate(std::function<void(CDialog&)> byTemplate) { SetModalDriver(std::move(byTemplate)); }
-}  // namespace
 
 TEST_F(ToolkitTest, DriverClicksRealButtonsAndDialogsLeftOpenEndCancelled) {
     int driven = 0;
@@ -45,7 +41,7 @@ TEST_F(ToolkitTest, NestedDialogsAreDrivenInTurnAndOwnedByTheOpenOne) {
     launcher.OnClicked(1171, [&] {
         EXPECT_EQ(names.DoModal(), IDOK);
     });
-    DriveByTemplate([&](CDialog& dialog) {
+    SetModalDriver([&](CDialog& dialog) {
         order.push_back(dialog.GetTemplateId());
         if (dialog.GetTemplateId() == 102) {
             dialog.ClickDlgButton(1171);
@@ -79,8 +75,40 @@ TEST_F(ToolkitTest, KeyboardAndCloseBoxEndTheDialogTheWayItsTemplateAllows) {
         if (action == "close box") dialog.PressCloseBox();
         if (action == "enter") dialog.PressEnter();
         EXPECT_EQ(dialog.IsOpen(), c.stillOpen) << c.templateId << " " << c.action;
+        EXPECT_EQ(dialog.GetImpl().result, c.result) << c.templateId << " " << c.action;
         dialog.EndDialog(IDCANCEL);
     }
+}
+
+TEST_F(ToolkitTest, DialogEndedWhileInitialisingReturnsItsResultWithoutTheDriver) {
+    struct EndsAtOnce : CDialog {
+        EndsAtOnce() : CDialog(130) {}
+        bool OnInitDialog() override {
+            CDialog::OnInitDialog();
+            EndDialog(IDOK);
+            return true;
+        }
+    };
+    int driven = 0;
+    SetModalDriver([&](CDialog&) { ++driven; });
+    EndsAtOnce dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(driven, 0);
+    EXPECT_FALSE(dialog.IsOpen());
+}
+
+TEST_F(ToolkitTest, OpeningFocusesTheFirstControlSoEnterFromThereReachesOk) {
+    CDialog names(194);
+    ASSERT_TRUE(names.Create());
+    auto* box = names.GetImpl().ControlAs<QComboBox>(IDC_NAME_BOX);
+    ASSERT_NE(box, nullptr);
+    QWidget* focused = names.GetImpl().window->focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused == box || focused == box->lineEdit());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(focused, &enter);
+    EXPECT_FALSE(names.IsOpen());
+    EXPECT_EQ(names.GetImpl().result, IDOK);
 }
 
 TEST_F(ToolkitTest, EnterPressesTheFocusedPushButton) {
@@ -122,6 +150,19 @@ TEST_F(ToolkitTest, MessageTableRoutesByIdThenRangeAndMappedOkReplacesOnOk) {
     bid.ClickDlgButton(1161);
     EXPECT_FALSE(bid.IsDlgButtonChecked(1161));
     EXPECT_EQ(clicks.size(), 4u);  // a disabled button cannot be clicked
+}
+
+TEST_F(ToolkitTest, AHiddenButtonCannotBeClicked) {
+    AddSampleTemplate();
+    RecordingDialog sample(kSampleTemplate);
+    int clicks = 0;
+    sample.OnClicked(kSampleHiddenButton, [&] { ++clicks; });
+    ASSERT_TRUE(sample.Create());
+    sample.ClickDlgButton(kSampleHiddenButton);
+    EXPECT_EQ(clicks, 0);
+    sample.ShowControl(kSampleHiddenButton, true);
+    sample.ClickDlgButton(kSampleHiddenButton);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ToolkitTest, MessageBoxesAreRecordedTitledWithTheProgramName) {

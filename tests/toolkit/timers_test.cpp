@@ -90,3 +90,26 @@ TEST_F(TimerTest, PauseMovesTheClockWithoutFiring) {
     ManualClock::Advance(0);  // now overdue: fires once, at once
     EXPECT_EQ(first.ticks.size(), 1u);
 }
+
+TEST_F(TimerTest, ATickOverdueAfterAPauseFiresOnceNowAndTheNextAPeriodLater) {
+    struct Case { unsigned pause; long long nextDue; };
+    const Case cases[] = {{700, 1200}, {1700, 2200}};  // overdue by less than a period, and by more
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pause);
+        const long long start = ManualClock::Now();
+        std::vector<long long> tickedAt;  // since the timer was set
+        first.onTick = [&](unsigned) { tickedAt.push_back(ManualClock::Now() - start); };
+        first.SetTimer(1, 500);
+        first.Pause(c.pause);
+        ManualClock::Advance(0);
+        EXPECT_EQ(tickedAt, (std::vector<long long>{c.pause}));
+        EXPECT_EQ(ManualClock::Now() - start, c.pause);
+        ASSERT_EQ(ManualClock::Armed().size(), 1u);
+        EXPECT_EQ(ManualClock::Armed().front().dueMs - start, c.nextDue);
+        ManualClock::Advance(c.nextDue - c.pause - 1);
+        EXPECT_EQ(tickedAt.size(), 1u);
+        ManualClock::Advance(1);
+        EXPECT_EQ(tickedAt, (std::vector<long long>{c.pause, c.nextDue}));
+        first.KillTimer(1);
+    }
+}

@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QScreen>
 
-#include "res/artwork.h"
 #include "res/resource_ids.h"
 #include "sample_template.h"
 #include "toolkit/dialog_impl.h"
@@ -40,14 +39,10 @@ TEST_F(ToolkitTest, ControlsAreNamedForScreenReadersFromTextsAndPictures) {
     EXPECT_EQ(sample.GetAccessibleName(kSampleGroup), "Player 1");
     EXPECT_EQ(sample.GetAccessibleName(kSamplePicture), "No card");
 
-    struct Case { int resource; const char* name; };
-    const Case cases[] = {{IDB_CARD_FIRST + 26, "Ace of hearts"}, {IDB_CARD_FIRST + 9, "Ten of clubs"},
-                          {IDB_CARD_FIRST + 51, "King of spades"}, {IDB_CARD_BACK, "Face-down card"}};
-    for (const Case& c : cases) {
-        sample.SetPictureBitmap(kSamplePicture, c.resource);
-        EXPECT_EQ(sample.GetPictureBitmap(kSamplePicture), c.resource);
-        EXPECT_EQ(sample.GetAccessibleName(kSamplePicture), c.name);
-    }
+    // The names themselves are the artwork's; a new picture renames its control.
+    sample.SetPictureBitmap(kSamplePicture, IDB_CARD_FIRST + 26);
+    EXPECT_EQ(sample.GetPictureBitmap(kSamplePicture), IDB_CARD_FIRST + 26);
+    EXPECT_EQ(sample.GetAccessibleName(kSamplePicture), "Ace of hearts");
 
     sample.SetAccessibleName(kSampleCheck, "Keep card 1");
     EXPECT_EQ(sample.GetAccessibleName(kSampleCheck), "Keep card 1");
@@ -61,8 +56,8 @@ TEST_F(ToolkitTest, PicturesShowTheirBitmapAtItsOwnSize) {
     CDialog sample(kSampleTemplate);
     ASSERT_TRUE(sample.Create());
     const CRect picture = sample.GetControlScreenRect(kSamplePicture);
-    EXPECT_EQ(picture.Width(), kCardWidth);
-    EXPECT_EQ(picture.Height(), kCardHeight);
+    EXPECT_EQ(picture.Width(), 52);
+    EXPECT_EQ(picture.Height(), 75);
 }
 
 TEST_F(ToolkitTest, SystemMenuItemDispatchesItsCommand) {
