@@ -25,8 +25,8 @@ protected:
         ASSERT_TRUE(m_launcher.Create());
     }
 
-    void ChoosePlayers(std::uint32_t players) { Choose(m_launcher, m_launcher.m_cbPlayers, static_cast<int>(players) - 2); }
-    void ChooseType(std::uint32_t type) { Choose(m_launcher, m_launcher.m_cbGameType, static_cast<int>(type) - 1); }
+    void ChoosePlayers(std::uint32_t players) { ShellTest::ChoosePlayers(m_launcher, players); }
+    void ChooseType(std::uint32_t type) { ShellTest::ChooseType(m_launcher, type); }
 
     CLauncherDlg m_launcher;
 };
@@ -92,8 +92,8 @@ TEST_F(LauncherTest, StartGameDividesPlayersIntoSidesForEveryCombination) {
 TEST_F(LauncherTest, AListWithNoEntrySelectedKeepsTheLastChoice) {
     ChoosePlayers(6);
     ChooseType(3);
-    Choose(m_launcher, m_launcher.m_cbPlayers, -1);
-    Choose(m_launcher, m_launcher.m_cbGameType, -1);
+    Choose(m_launcher, IDC_PLAYERS, -1);
+    Choose(m_launcher, IDC_GAME_TYPE, -1);
     EXPECT_EQ(m_launcher.m_cbPlayers.GetCurSel(), 4);
     EXPECT_EQ(m_launcher.m_cbGameType.GetCurSel(), 2);
 

@@ -39,21 +39,16 @@ static void ExpectOrder(std::uint32_t players, std::uint32_t type, std::vector<E
 }
 
 TEST(NamePromptOrder, CutthroatAsksSeatsInOrder) {
-    for (std::uint32_t players = kMinPlayers; players <= kMaxPlayers; ++players) {
-        std::vector<ExpectedPrompt> expected{{1, true, false, 1}};
-        for (std::uint32_t seat = 2; seat <= players; ++seat) expected.push_back({seat, false, false, seat});
-        ExpectOrder(players, 1, expected);
-    }
+    ExpectOrder(2, 1, {{1, true, false, 1}, {2, false, false, 2}});
+    ExpectOrder(3, 1, {{1, true, false, 1}, {2, false, false, 2}, {3, false, false, 3}});
+    ExpectOrder(4, 1, {{1, true, false, 1}, {2, false, false, 2}, {3, false, false, 3}, {4, false, false, 4}});
+    ExpectOrder(5, 1, {{1, true, false, 1}, {2, false, false, 2}, {3, false, false, 3}, {4, false, false, 4},
+                       {5, false, false, 5}});
+    ExpectOrder(6, 1, {{1, true, false, 1}, {2, false, false, 2}, {3, false, false, 3}, {4, false, false, 4},
+                       {5, false, false, 5}, {6, false, false, 6}});
 }
 
-TEST(NamePromptOrder, TeamGamesAskTheUsersSideFirst) {
-    ExpectOrder(4, 2, {{1, true, true, 0}, {3, false, true, 1}, {2, false, false, 1}, {4, false, false, 2}});
-    ExpectOrder(6, 3, {{1, true, true, 0}, {3, false, true, 1}, {5, false, true, 2},
-                       {2, false, false, 1}, {4, false, false, 2}, {6, false, false, 3}});
-    // The third pair of six players in teams of two is asked at seats 5 and 6.
-    ExpectOrder(6, 2, {{1, true, true, 0}, {3, false, true, 1}, {2, false, false, 1},
-                       {4, false, false, 2}, {5, false, false, 1}, {6, false, false, 2}});
-}
+// The team games' order, with the captions it gives, is checked where the launcher asks the names.
 
 TEST(NamePromptOrder, StaysWithinTheSixSeatsForAnyArguments) {
     for (std::uint32_t players = 0; players <= 9; ++players) {

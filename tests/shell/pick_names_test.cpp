@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kNameBox = 1170;
-
 struct Asked {
     std::uint32_t seat;
     std::string caption;
@@ -37,15 +35,15 @@ protected:
                 dialog.ClickDlgButton(IDCANCEL);
                 return;
             }
-            dialog.SetDlgItemText(kNameBox, answer);
+            dialog.SetDlgItemText(IDC_NAME_BOX, answer);
             dialog.ClickDlgButton(IDOK);
         });
         ASSERT_TRUE(m_launcher.Create());
     }
 
     void PickNames(std::uint32_t players, std::uint32_t type) {
-        Choose(m_launcher, m_launcher.m_cbPlayers, static_cast<int>(players) - 2);
-        Choose(m_launcher, m_launcher.m_cbGameType, static_cast<int>(type) - 1);
+        ChoosePlayers(m_launcher, players);
+        ChooseType(m_launcher, type);
         m_asked.clear();
         m_launcher.ClickDlgButton(IDC_PICK_NAMES);
     }

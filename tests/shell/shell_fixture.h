@@ -1,6 +1,8 @@
 #pragma once
-// Shared set-up of the shell's tests: fresh settings, the manual clock, recorded message boxes
-// and a modal driver that answers each dialog by its template.
+// Shared set-up of the shell's tests: the seams, fresh settings before and after, and a modal
+// driver that answers each dialog by its template.
+#include <QComboBox>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -9,6 +11,7 @@
 #include "model/settings.h"
 #include "shell/launcher_dlg.h"
 #include "seam_fixture.h"
+#include "toolkit/dialog_impl.h"
 
 struct OpenedDialog {
     int templateId;
@@ -41,10 +44,19 @@ protected:
         return ids;
     }
 
-    // What a user's choice in a drop-down list does.
-    static void Choose(CLauncherDlg& launcher, CComboBox& list, int index) {
-        list.SetCurSel(index);
-        launcher.DispatchSelChange(list.GetDlgCtrlID());
+    // A user's choice in one of the launcher's drop-down lists, through the list widget itself
+    // so that its wiring to the dialog is part of the test; -1 chooses no entry.
+    static void Choose(CLauncherDlg& launcher, int listId, int index) {
+        auto* list = launcher.GetImpl().ControlAs<QComboBox>(listId);
+        ASSERT_NE(list, nullptr) << listId;
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+    static void ChoosePlayers(CLauncherDlg& launcher, std::uint32_t players) {
+        Choose(launcher, IDC_PLAYERS, static_cast<int>(players) - 2);
+    }
+    static void ChooseType(CLauncherDlg& launcher, std::uint32_t type) {
+        Choose(launcher, IDC_GAME_TYPE, static_cast<int>(type) - 1);
     }
 
     std::vector<OpenedDialog> m_opened;
