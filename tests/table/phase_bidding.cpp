@@ -1,7 +1,6 @@
 // The auction: who is asked, what each may bid, and what the table records.
 #include "phase_fixture.h"
 
-using phase::Card;
 
 namespace {
 

@@ -1,19 +1,14 @@
 // The discards, the bidder's kitty cards and the draw that refills the hands.
 #include "phase_fixture.h"
 
-using phase::Card;
 
 namespace {
 
 class DiscardDrawTest : public PhaseFixture {
 protected:
     // Seat 1 deals and is bagged at 15 with spades trumps.
-    void OpenBaggedTable(std::vector<std::string> draws = {}) {
-        StackFirstHand({{1, {"5s", "Js", "Ah", "As", "Tc"}},
-                        {2, {"2h", "3h", "4h", "6h", "7h"}},
-                        {3, {"2d", "3d", "4d", "6d", "7d"}},
-                        {4, {"Kc", "Qc", "Jc", "Ac", "2c"}}},
-                       {"8d", "9d", "Td"}, draws);
+    void OpenBaggedTable(const std::string& draws = "") {
+        StackSuitedHands(draws);
         ScriptTrumps(3);
         OpenTable();
     }
@@ -65,11 +60,11 @@ TEST_F(DiscardDrawTest, DiscardButtonFollowsTheKeepBoxesOnceOneIsClicked) {
 
 struct KittyCase {
     const char* name;
-    std::vector<std::string> keep;
+    std::string keep;
     std::vector<u32> kittySlots;
     int refusals;
     u32 draws;
-    std::vector<std::string> taken;
+    std::string hand;  // the bidder's five slots after its discard, "--" for an empty one
 };
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const KittyCase& c, std::ostream* os) { *os << c.name; }
@@ -80,11 +75,7 @@ class KittyTest : public DiscardDrawTest, public ::testing::WithParamInterface<K
 TEST_P(KittyTest, BidderTakesKittyCardsIntoItsEmptySlots) {
     const KittyCase& c = GetParam();
     OpenBaggedTable();
-    for (int seat = 0; seat < 3; ++seat) {
-        RunUntilWaiting();
-        KeepEverything();
-    }
-    RunUntilWaiting();
+    EverybodyKeeps(3);
     ASSERT_EQ(m_table->m_nTurn, 1u);
     EXPECT_TRUE(m_table->IsControlShown(KeepBoxId(0, 1)));
     for (u32 slot = 1; slot <= 3; ++slot) {
@@ -95,7 +86,7 @@ TEST_P(KittyTest, BidderTakesKittyCardsIntoItsEmptySlots) {
     EXPECT_EQ(static_cast<int>(std::count(m_messages.begin(), m_messages.end(), "You can only keep 5 cards!!")), c.refusals);
     EXPECT_EQ(Game().m_nDrawCount[0], c.draws);
     EXPECT_EQ(m_table->GetDlgItemText(DrawBoxId(1)), Format("%u", c.draws));
-    for (const std::string& card : c.taken) EXPECT_NE(SlotOf(1, Card(card)), 0u);
+    EXPECT_EQ(HandText(Game(), 1), c.hand);
     // The kitty leaves the centre to the trick area.
     EXPECT_FALSE(m_table->IsControlShown(IDC_KITTY_FRAME));
     EXPECT_FALSE(m_table->IsControlShown(KeepBoxId(0, 1)));
@@ -107,23 +98,18 @@ TEST_P(KittyTest, BidderTakesKittyCardsIntoItsEmptySlots) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kitty, KittyTest,
-    ::testing::Values(KittyCase{"TwoRoomsThreeTicked", {"5s", "Js", "Ah"}, {1, 2, 3}, 1, 0, {"8d", "9d"}},
-                      KittyCase{"FullHandOneTicked", {"5s", "Js", "Ah", "As", "Tc"}, {2}, 1, 0, {}},
-                      KittyCase{"RoomToSpare", {"5s", "Js", "Ah"}, {3}, 0, 1, {"Td"}},
-                      KittyCase{"NoKitty", {"5s", "Js"}, {}, 0, 3, {}}),
+    // The bidder's hand is sorted by suit after the deal: Tc Ah 5s Js As.
+    ::testing::Values(KittyCase{"TwoRoomsThreeTicked", "5s Js Ah", {1, 2, 3}, 1, 0, "8d Ah 5s Js 9d"},
+                      KittyCase{"FullHandOneTicked", "5s Js Ah As Tc", {2}, 1, 0, "Tc Ah 5s Js As"},
+                      KittyCase{"RoomToSpare", "5s Js Ah", {3}, 0, 1, "Td Ah 5s Js --"},
+                      KittyCase{"GapsFilledInKittyOrder", "Tc 5s As", {1, 3}, 0, 0, "Tc 8d 5s Td As"},
+                      KittyCase{"NoKitty", "5s Js", {}, 0, 3, "-- -- 5s Js --"}),
     [](const ::testing::TestParamInfo<KittyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DiscardDrawTest, OnlyTheDealerDrawsIntoItsLastSlots) {
-    OpenBaggedTable({"Ks", "Qs"});
-    for (int seat = 0; seat < 3; ++seat) {
-        RunUntilWaiting();
-        KeepEverything();
-    }
-    RunUntilWaiting();
-    // The dealer's hand is sorted with trumps known; keep its first three cards.
-    std::vector<std::string> keep;
-    for (u32 slot = 1; slot <= 3; ++slot) keep.push_back(CardText(Game().m_nHand[0][slot - 1]));
-    Discard(keep);
+    OpenBaggedTable("Ks Qs");
+    EverybodyKeeps(3);
+    Discard("Tc Ah 5s");  // the first three of Tc Ah 5s Js As
     EXPECT_EQ(ArmedStep(), TIMER_DRAW);
     EXPECT_EQ(m_table->m_nTurn, 1u);
     EXPECT_EQ(m_table->m_nTurnSlot, 4u);
@@ -132,25 +118,22 @@ TEST_F(DiscardDrawTest, OnlyTheDealerDrawsIntoItsLastSlots) {
     Tick();
     EXPECT_EQ(ArmedStep(), TIMER_PLAY);
     EXPECT_TRUE(m_table->m_bPlayPhase);
-    EXPECT_NE(SlotOf(1, Card("Ks")), 0u);
-    EXPECT_NE(SlotOf(1, Card("Qs")), 0u);
-    // Re-sorting changes nothing: the draw left the dealer sorted with trumps first.
-    u32 before[5];
-    std::copy(std::begin(Game().m_nHand[0]), std::end(Game().m_nHand[0]), before);
-    Game().SortHand(1, true);
-    EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(Game().m_nHand[0])));
+    EXPECT_TRUE(Holds(1, Card("Ks")));
+    EXPECT_TRUE(Holds(1, Card("Qs")));
+    // Filling slot 5 re-sorted the dealer with trumps first.
+    EXPECT_EQ(HandText(Game(), 1), "5s Ah Ks Qs Tc");
 }
 
 TEST_F(DiscardDrawTest, DrawWalksFromTheFirstSeatThatDraws) {
-    OpenBaggedTable({"Ks", "Qs", "Kd"});
+    OpenBaggedTable("Ks Qs Kd");
     RunUntilWaiting();
     KeepEverything();  // seat 4
     RunUntilWaiting();
-    Discard({"2d", "3d", "4d", "6d"});  // seat 3 draws one
+    Discard("2d 3d 4d 6d");  // seat 3 draws one
     RunUntilWaiting();
     KeepEverything();  // seat 2
     RunUntilWaiting();
-    Discard({"5s", "Js", "Ah"});  // the dealer draws two
+    Discard("5s Js Ah");  // the dealer draws two
     EXPECT_EQ(ArmedStep(), TIMER_DRAW);
     EXPECT_EQ(m_table->m_nTurn, 3u);
     int ticks = 0;
@@ -160,9 +143,9 @@ TEST_F(DiscardDrawTest, DrawWalksFromTheFirstSeatThatDraws) {
     }
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(ArmedStep(), TIMER_PLAY);
-    EXPECT_NE(SlotOf(3, Card("Ks")), 0u);
-    EXPECT_NE(SlotOf(1, Card("Qs")), 0u);
-    EXPECT_NE(SlotOf(1, Card("Kd")), 0u);
+    EXPECT_TRUE(Holds(3, Card("Ks")));
+    EXPECT_TRUE(Holds(1, Card("Qs")));
+    EXPECT_TRUE(Holds(1, Card("Kd")));
 }
 
 }  // namespace

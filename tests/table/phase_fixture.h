@@ -20,24 +20,13 @@
 #include "table/card_source.h"
 #include "table/control_ids.h"
 #include "table_fixture.h"
+#include "test_support.h"
 
 namespace phase {
 
 constexpr int kFirstBidButton = 1160;    // 15, 20, 25, 30, Pass
 constexpr int kFirstTrumpButton = 1165;  // Clubs .. Spades
 constexpr u32 kPass = 0;
-
-inline u32 Card(const std::string& text) {
-    const std::string ranks = "A23456789TJQK";
-    const std::string suits = "cdhs";
-    return static_cast<u32>(suits.find(text.at(1)) * 13 + ranks.find(text.at(0)));
-}
-
-inline std::vector<u32> Cards(const std::vector<std::string>& texts) {
-    std::vector<u32> cards;
-    for (const std::string& text : texts) cards.push_back(Card(text));
-    return cards;
-}
 
 inline int BidButton(u32 bid) { return bid == kPass ? kFirstBidButton + 4 : kFirstBidButton + static_cast<int>(bid / 5 - 3); }
 
@@ -68,13 +57,14 @@ protected:
     // Stacks the first hand's deal (dealer seat 1) so that each seat and the kitty get the
     // cards given; seats and kitty cards not given are filled with the lowest unused cards.
     // The draw cards follow the deal.
-    void StackFirstHand(std::map<u32, std::vector<std::string>> hands, std::vector<std::string> kitty = {},
-                        std::vector<std::string> draws = {}) {
+    // Cards are named as in "5s Js Ah".
+    void StackFirstHand(const std::map<u32, std::string>& hands, const std::string& kitty = "",
+                        const std::string& draws = "") {
         std::set<u32> used;
         std::map<u32, std::vector<u32>> cards;
-        for (auto& [seat, texts] : hands) cards[seat] = phase::Cards(texts);
-        std::vector<u32> kittyCards = phase::Cards(kitty);
-        const std::vector<u32> drawCards = phase::Cards(draws);
+        for (const auto& [seat, names] : hands) cards[seat] = Cards(names);
+        std::vector<u32> kittyCards = Cards(kitty);
+        const std::vector<u32> drawCards = Cards(draws);
         for (auto& [seat, list] : cards) used.insert(list.begin(), list.end());
         used.insert(kittyCards.begin(), kittyCards.end());
         used.insert(drawCards.begin(), drawCards.end());
@@ -95,6 +85,13 @@ protected:
         for (u32 seat : order) deck.insert(deck.end(), cards[seat].begin() + 3, cards[seat].end());
         deck.insert(deck.end(), drawCards.begin(), drawCards.end());
         StackCardSource(deck);
+    }
+
+    // The deal most hands here use: seat 1 (the dealer) holds the top spades, seat 2 only
+    // hearts, seat 3 only diamonds and seat 4 only clubs, so every trick's winner is plain.
+    void StackSuitedHands(const std::string& draws = "") {
+        StackFirstHand({{1, "5s Js Ah As Tc"}, {2, "2h 3h 4h 6h 7h"}, {3, "2d 3d 4d 6d 7d"}, {4, "Kc Qc Jc Ac 2c"}},
+                       "8d 9d Td", draws);
     }
 
     // --- The clock ---------------------------------------------------------------------------
@@ -183,6 +180,10 @@ protected:
         return static_cast<int>(std::count(lines.begin(), lines.end(), line));
     }
 
+    bool Holds(u32 seat, u32 card) {
+        return std::count(std::begin(Game().m_nHand[seat - 1]), std::end(Game().m_nHand[seat - 1]), card) != 0;
+    }
+
     u32 SlotOf(u32 seat, u32 card) {
         for (u32 slot = 1; slot <= 5; ++slot) {
             if (Game().m_nHand[seat - 1][slot - 1] == card) return slot;
@@ -221,9 +222,9 @@ protected:
     // --- Acting for the seat whose turn it is ------------------------------------------------
 
     // Ticks the keep boxes of exactly the given cards (and kitty slots), then presses "&Discard".
-    void Discard(const std::vector<std::string>& keep, const std::vector<u32>& kittySlots = {}) {
+    void Discard(const std::string& keep, const std::vector<u32>& kittySlots = {}) {
         const u32 seat = m_table->m_nTurn;
-        const std::vector<u32> kept = phase::Cards(keep);
+        const std::vector<u32> kept = Cards(keep);
         for (u32 slot = 1; slot <= 5; ++slot) {
             const bool want = std::count(kept.begin(), kept.end(), Game().m_nHand[seat - 1][slot - 1]) != 0;
             if (m_table->IsDlgButtonChecked(KeepBoxId(seat, slot)) != want) m_table->ClickDlgButton(KeepBoxId(seat, slot));
@@ -239,23 +240,25 @@ protected:
 
     void KeepEverything() {
         const u32 seat = m_table->m_nTurn;
-        std::vector<std::string> all;
-        for (u32 slot = 1; slot <= 5; ++slot) all.push_back(CardText(Game().m_nHand[seat - 1][slot - 1]));
+        std::string all;
+        for (u32 slot = 1; slot <= 5; ++slot) all += CardText(Game().m_nHand[seat - 1][slot - 1]) + " ";
         Discard(all);
     }
 
-    // All four seats keep their cards, the bidder takes nothing from the kitty.
-    void EverybodyKeeps() {
-        for (int seat = 0; seat < 4; ++seat) {
+    // The next seats in turn keep their cards (a bidder among them takes nothing from the
+    // kitty); with fewer than four, the table is left waiting for the next seat's discard.
+    void EverybodyKeeps(int seats = 4) {
+        for (int seat = 0; seat < seats; ++seat) {
             RunUntilWaiting();
             KeepEverything();
         }
+        if (seats < 4) RunUntilWaiting();
     }
 
     // Chooses the card (unticking any suggestion first) and presses "&Play".
     void Play(const std::string& text) {
         const u32 seat = m_table->m_nTurn;
-        const u32 slot = SlotOf(seat, phase::Card(text));
+        const u32 slot = SlotOf(seat, Card(text));
         for (u32 other = 1; other <= 5; ++other) {
             if (other != slot && m_table->IsDlgButtonChecked(KeepBoxId(seat, other))) m_table->ClickDlgButton(KeepBoxId(seat, other));
         }
@@ -344,6 +347,8 @@ protected:
     }
 
     // Only the unplayed legal cards are offered, and "&Play" works while exactly one is chosen.
+    // This leans on the model's own legality test, so it is an invariant for the seeded games;
+    // the literal offered cards of the suggestion cases are what pin the rules down.
     void CheckPlayTurn(u32 seat) {
         CGame& game = Game();
         int checked = 0;

@@ -1,19 +1,13 @@
 // The end of each trick, the hand's result in the log and the score list, and the game's end.
 #include "phase_fixture.h"
 
-using phase::Card;
 
 namespace {
 
-// Seat 1 holds the top spades, seat 4 only clubs, seat 3 only diamonds, seat 2 only hearts.
 class HandResultTest : public PhaseFixture {
 protected:
     void OpenStackedTable(std::map<u32, u32> bids, u32 trumps) {
-        StackFirstHand({{1, {"5s", "Js", "Ah", "As", "Tc"}},
-                        {2, {"2h", "3h", "4h", "6h", "7h"}},
-                        {3, {"2d", "3d", "4d", "6d", "7d"}},
-                        {4, {"Kc", "Qc", "Jc", "Ac", "2c"}}},
-                       {"8d", "9d", "Td"});
+        StackSuitedHands();
         ScriptBids(bids);
         ScriptTrumps(trumps);
         OpenTable();

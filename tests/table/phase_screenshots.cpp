@@ -22,13 +22,8 @@ protected:
 TEST_F(PhaseScreenshotTest, HandFromBiddingToTheEndOfTheGame) {
     g_strPlayerName[0] = "Bexa";
     g_strPlayerName[2] = "Dasko";
-    StackFirstHand({{1, {"5s", "Js", "Ah", "As", "Tc"}},
-                    {2, {"2h", "3h", "4h", "6h", "7h"}},
-                    {3, {"2d", "3d", "4d", "6d", "7d"}},
-                    {4, {"Kc", "Qc", "Jc", "Ac", "2c"}}},
-                   {"8d", "9d", "Td"}, {"Ks", "Qs"});
+    StackSuitedHands("Ks Qs");
     ScriptTrumps(3);
-    ScriptBids({{3, 20}, {1, 25}});
     m_bidFor = [this](const CBidDlg& prompt) {
         if (prompt.m_nSeat == 3) {
             Save(*m_table, "bidding_table");
@@ -39,14 +34,10 @@ TEST_F(PhaseScreenshotTest, HandFromBiddingToTheEndOfTheGame) {
     };
     OpenTable();
     Partners().m_nScore[0] = 100;
-    for (int seat = 0; seat < 3; ++seat) {
-        RunUntilWaiting();
-        KeepEverything();
-    }
-    RunUntilWaiting();
+    EverybodyKeeps(3);
     ASSERT_EQ(m_table->m_nTurn, 1u);
     Save(*m_table, "discard_bidder_with_kitty");
-    Discard({"5s", "Js", "Ah"});
+    Discard("5s Js Ah");
     RunUntilWaiting();
     Play("5s");
     RunUntilWaiting();
