@@ -17,23 +17,7 @@ protected:
         m_table->m_nDealer = 1;  // bidding order 4, 3, 2, 1
     }
 
-    // One letter per seat 1..6 as a repaint asks for it: G green, g light grey, . default.
-    std::string Frames() {
-        std::string seen;
-        for (std::uint32_t seat = 1; seat <= 6; ++seat) {
-            Rgb colour;
-            if (!m_table->QueryCtlColor(PanelFrameId(seat), colour)) {
-                seen += '.';
-            } else if (colour == Rgb{0, 255, 0}) {
-                seen += 'G';
-            } else if (colour == Rgb{240, 240, 240}) {
-                seen += 'g';
-            } else {
-                seen += '?';
-            }
-        }
-        return seen;
-    }
+    std::string Frames() { return FrameLetters(*m_table); }
 
     void Bidding(std::uint32_t bidder) {
         m_table->m_nBidder = bidder;
@@ -52,7 +36,6 @@ TEST_F(FrameColours, FollowTheBiddingAndTheTrumpNaming) {
     for (const auto& step : round) {
         Bidding(step.bidder);
         EXPECT_EQ(Frames(), step.frames) << "bidder " << step.bidder;
-        EXPECT_EQ(Frames(), step.frames) << "a second repaint of bidder " << step.bidder;
     }
 
     m_table->m_nBidder = 0;

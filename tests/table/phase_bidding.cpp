@@ -66,4 +66,72 @@ TEST_F(BiddingTest, EveryBidIsAskedOnItsOwnTickWithTheBidderFaceUp) {
     EXPECT_EQ(m_enabledBids[3], (std::vector<u32>{25, 30, phase::kPass}));  // the dealer, over 20
 }
 
+// The frames as each prompt opens: the bidder green, the seat that bid before light grey, the
+// high bidder green while it names trumps; a repaint under the prompt changes nothing.
+TEST_F(BiddingTest, FramesMarkTheBidderAndThePreviousBidderThenTheHighBidder) {
+    std::vector<std::string> seen;
+    m_onPrompt = [this, &seen](CDialog&) {
+        seen.push_back(FrameLetters(*m_table));
+        m_table->RedrawWindow();
+        EXPECT_EQ(FrameLetters(*m_table), seen.back()) << "after a repaint";
+    };
+    ScriptBids({{3, 20}});
+    ScriptTrumps(1);
+    OpenTable();
+    EXPECT_EQ(FrameLetters(*m_table), "......") << "deal";
+    RunUntilWaiting();
+    EXPECT_EQ(seen, (std::vector<std::string>{"...G..", "..Gg..", ".Gg...", "Gg....", "..G..."}));
+    EXPECT_EQ(FrameLetters(*m_table), "......") << "discards";
+    EverybodyKeeps();
+    RunUntilWaiting();
+    ASSERT_TRUE(m_table->m_bPlayPhase);
+    EXPECT_EQ(FrameLetters(*m_table), "......") << "play";
+}
+
+TEST_F(BiddingTest, PromptsOpenBesideTheDrawBoxBelowTheThirdCard) {
+    std::vector<std::string> where;
+    m_onPrompt = [this, &where](CDialog& dialog) {
+        int x = 0;
+        int y = 0;
+        u32 seat = 0;
+        if (dialog.GetTemplateId() == IDD_BID) {
+            const auto& prompt = static_cast<CBidDlg&>(dialog);
+            x = prompt.m_nPosX;
+            y = prompt.m_nPosY;
+            seat = prompt.m_nSeat;
+        } else {
+            const auto& prompt = static_cast<CTrumpDlg&>(dialog);
+            x = prompt.m_nPosX;
+            y = prompt.m_nPosY;
+            seat = prompt.m_nSeat;
+        }
+        EXPECT_EQ(x, m_table->GetControlScreenRect(DrawBoxId(seat)).right) << "seat " << seat;
+        EXPECT_EQ(y, m_table->GetControlScreenRect(CardPictureId(seat, 3)).bottom) << "seat " << seat;
+        where.push_back(Format("%d %u", dialog.GetTemplateId(), seat));
+    };
+    ScriptBids({{2, 25}});
+    OpenTable();
+    RunUntilWaiting();
+    EXPECT_EQ(where, (std::vector<std::string>{"130 4", "130 3", "130 2", "130 1", "131 2"}));
+}
+
+TEST_F(BiddingTest, TrumpPromptClosedWithoutASuitIsOpenedAgain) {
+    int trumpPrompts = 0;
+    SetModalDriver([this, &trumpPrompts](CDialog& dialog) {
+        if (dialog.GetTemplateId() == IDD_TRUMP && ++trumpPrompts == 1) {
+            dialog.ClickDlgButton(IDOK);  // no suit chosen: refused, and the prompt is left open
+            return;
+        }
+        AnswerPrompt(dialog);
+    });
+    ScriptTrumps(3);
+    OpenTable();
+    RunUntilWaiting();
+    EXPECT_EQ(trumpPrompts, 2);
+    EXPECT_EQ(m_messages, (std::vector<std::string>{"You must name trumps"}));
+    EXPECT_TRUE(LogHas("Spades are trumps"));
+    EXPECT_EQ(LogCount("Spades are trumps"), 1);
+    EXPECT_TRUE(m_table->m_bDiscardPhase);
+}
+
 }  // namespace

@@ -124,6 +124,7 @@ protected:
 
     void AnswerPrompt(CDialog& dialog) {
         EXPECT_EQ(StepTimers().size(), 0u) << "a step timer runs under a prompt";
+        if (m_onPrompt) m_onPrompt(dialog);
         if (dialog.GetTemplateId() == IDD_BID) {
             auto& prompt = static_cast<CBidDlg&>(dialog);
             EXPECT_TRUE(HandFaceUp(prompt.m_nSeat)) << "the bidder cannot see its cards";
@@ -363,6 +364,7 @@ protected:
 
     std::function<u32(const CBidDlg&)> m_bidFor = [](const CBidDlg&) { return phase::kPass; };
     std::function<u32(const CTrumpDlg&)> m_trumpFor = [](const CTrumpDlg&) { return 0u; };
+    std::function<void(CDialog&)> m_onPrompt;  // looks at a prompt as it opens, before it is answered
     int m_bidPrompts = 0;
     int m_trumpPrompts = 0;
     std::vector<u32> m_promptSeats;

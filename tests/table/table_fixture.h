@@ -8,8 +8,28 @@
 #include <vector>
 
 #include "model/settings.h"
+#include "table/control_ids.h"
 #include "table/table_dlg.h"
 #include "toolkit/test_seams.h"
+
+// One letter per seat 1..6 for the frame colours a repaint would use now: G green, g light grey,
+// . the default colours.
+inline std::string FrameLetters(CTableDlg& table) {
+    std::string seen;
+    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+        Rgb colour;
+        if (!table.QueryCtlColor(PanelFrameId(seat), colour)) {
+            seen += '.';
+        } else if (colour == Rgb{0, 255, 0}) {
+            seen += 'G';
+        } else if (colour == Rgb{240, 240, 240}) {
+            seen += 'g';
+        } else {
+            seen += '?';
+        }
+    }
+    return seen;
+}
 
 class TableFixture : public ::testing::Test {
 protected:
