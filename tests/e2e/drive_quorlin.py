@@ -11,6 +11,7 @@ import os
 import subprocess
 import sys
 import time
+import traceback
 
 import pyatspi
 
@@ -127,7 +128,7 @@ def keys(*names):
 
 
 def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
+    subprocess.run(["xdotool", "type", text], check=True)
 
 
 def visible_x_windows():
@@ -137,9 +138,12 @@ def visible_x_windows():
 
 def focus(window_name):
     """Gives the X window of that title the keyboard, as there is no window manager to do it."""
-    # The X title may carry the program's name after the window's own.
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s( — .*)?$" % window_name],
-                         check=True, capture_output=True, text=True).stdout.split()
+    # The X title may carry the program's name after the window's own. The X window can be
+    # mapped a little after the accessibility bus reports the window, so look until it is.
+    def x_windows():
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s( — .*)?$" % window_name],
+                              capture_output=True, text=True).stdout.split()
+    ids = wait_for('the X window "%s"' % window_name, x_windows)
     subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], check=True)
 
 
@@ -233,10 +237,12 @@ def main():
     program = Program(program_path, shots)
     try:
         status = play(program)
-    except Failure as failure:
-        program.screenshot("failure")
-        program.process.kill()
-        log("FAILED: %s" % failure)
+    except Exception as failure:  # not only our own Failure: a tool that failed ends the test too
+        log("FAILED: %s" % (failure if isinstance(failure, Failure) else traceback.format_exc()))
+        try:
+            program.screenshot("failure")
+        finally:
+            program.process.kill()
         return 1
     log("the program exited with status %d" % status)
     return 0 if status == 0 else 1
