@@ -5,16 +5,21 @@
 
 namespace {
 
-class InitialAppearance : public TableFixture, public ::testing::WithParamInterface<std::uint32_t> {};
+struct AppearanceCase {
+    std::uint32_t players;
+    const char* panels;  // seats 1..6: 'x' shown, '-' hidden
+};
+
+class InitialAppearance : public TableFixture, public ::testing::WithParamInterface<AppearanceCase> {};
 
 TEST_P(InitialAppearance, PlayingSeatsAlwaysHavePanelsSeatsFiveAndSixOnlyWhenChosen) {
-    g_nPlayers = GetParam();
+    g_nPlayers = GetParam().players;
     g_nGameType = 1;
     g_nSides = g_nPlayers;
     CTableDlg& table = OpenTable();
     for (std::uint32_t seat = 1; seat <= 6; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));
-        const bool shown = seat <= 4 || seat <= g_nPlayers;
+        const bool shown = GetParam().panels[seat - 1] == 'x';
         EXPECT_EQ(table.IsControlShown(PanelFrameId(seat)), shown);
         EXPECT_EQ(table.IsControlShown(CardPictureId(seat, 1)), shown);
         if (!shown) continue;
@@ -42,7 +47,13 @@ TEST_P(InitialAppearance, PlayingSeatsAlwaysHavePanelsSeatsFiveAndSixOnlyWhenCho
     EXPECT_EQ(table.m_lcScores.GetItemCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, InitialAppearance, ::testing::Values(2u, 3u, 4u, 5u, 6u));
+INSTANTIATE_TEST_SUITE_P(Players, InitialAppearance,
+                         ::testing::Values(AppearanceCase{2, "xxxx--"}, AppearanceCase{3, "xxxx--"},
+                                           AppearanceCase{4, "xxxx--"}, AppearanceCase{5, "xxxxx-"},
+                                           AppearanceCase{6, "xxxxxx"}),
+                         [](const ::testing::TestParamInfo<AppearanceCase>& info) {
+                             return std::to_string(info.param.players) + "Players";
+                         });
 
 class SeatNames : public TableFixture {
 protected:

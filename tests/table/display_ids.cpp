@@ -6,8 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "table/control_ids.h"
-#include "table/table_dlg.h"
+#include "table_fixture.h"
 
 namespace {
 
@@ -61,25 +60,10 @@ TEST(ControlIds, MapSeatsAndSlotsToTheirControls) {
     }
 }
 
-// Every id a seat's controls have, by role.
-std::vector<int> SeatControlIds(std::uint32_t seat) {
-    std::vector<int> ids;
-    for (std::uint32_t slot = 1; slot <= 5; ++slot) {
-        ids.push_back(CardPictureId(seat, slot));
-        ids.push_back(KeepBoxId(seat, slot));
-        ids.push_back(KeepLabelId(seat, slot));
-    }
-    for (int id : {ActionButtonId(seat), BidBoxId(seat), DrawBoxId(seat), TricksBoxId(seat),
-                   PlayedCardId(seat), PanelFrameId(seat)}) {
-        ids.push_back(id);
-    }
-    return ids;
-}
-
 TEST(ControlIds, PanelBlockHoldsTheSeatsControlsAndItsThreeLabels) {
     for (std::uint32_t seat = 1; seat <= 6; ++seat) {
         const int first = CardPictureId(seat, 1);
-        const std::vector<int> roles = SeatControlIds(seat);
+        const std::vector<int> roles = SeatControlIds(seat, kEveryRole);
         const std::set<int> distinct(roles.begin(), roles.end());
         EXPECT_EQ(distinct.size(), roles.size()) << "seat " << seat;
         // 21 mapped roles plus the Bid, Draw and Tricks labels fill the 24 ids.
@@ -92,11 +76,8 @@ TEST(ControlIds, PanelBlockHoldsTheSeatsControlsAndItsThreeLabels) {
 
 TEST(ControlIds, ControlsBlockIsKeepBoxesLabelsAndActionButton) {
     for (std::uint32_t seat = 1; seat <= 6; ++seat) {
-        std::set<int> expected{ActionButtonId(seat)};
-        for (std::uint32_t slot = 1; slot <= 5; ++slot) {
-            expected.insert(KeepBoxId(seat, slot));
-            expected.insert(KeepLabelId(seat, slot));
-        }
+        const std::vector<int> roles = SeatControlIds(seat, kControlsBlock);
+        const std::set<int> expected(roles.begin(), roles.end());
         std::set<int> block;
         for (int id = KeepBoxId(seat, 1); id < KeepBoxId(seat, 1) + kControlsBlockSize; ++id) block.insert(id);
         EXPECT_EQ(block, expected) << "seat " << seat;

@@ -1,5 +1,6 @@
 // The table as laid out on screen: within each seat panel the cards, the keep boxes and the line
 // of boxes do not cover one another, and the trick area stays clear of the panels.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,24 +34,25 @@ protected:
     CRect Rect(int id) const { return m_table->GetControlScreenRect(id); }
 };
 
-TEST_F(ScreenLayout, SeatControlsStayInTheirPanelAndClearOfTheCards) {
+// Every control of the panel block but the frame and the trick picture (which sits outside),
+// the Bid, Draw and Tricks labels included; only the card pictures fan over one another.
+TEST_F(ScreenLayout, SeatControlsStayInTheirPanelWithoutCoveringEachOther) {
     for (std::uint32_t seat = 1; seat <= 6; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));
         const CRect frame = Rect(PanelFrameId(seat));
-        std::vector<int> others{ActionButtonId(seat), BidBoxId(seat), DrawBoxId(seat), TricksBoxId(seat)};
-        for (std::uint32_t slot = 1; slot <= 5; ++slot) {
-            others.push_back(KeepBoxId(seat, slot));
-            others.push_back(KeepLabelId(seat, slot));
+        const std::vector<int> pictures = SeatControlIds(seat, kCardPictures);
+        std::vector<int> contents;
+        const int first = CardPictureId(seat, 1);
+        for (int id = first; id < first + kPanelBlockSize; ++id) {
+            if (id != PanelFrameId(seat) && id != PlayedCardId(seat)) contents.push_back(id);
         }
-        for (std::uint32_t slot = 1; slot <= 5; ++slot) {
-            const int picture = CardPictureId(seat, slot);
-            EXPECT_TRUE(Inside(Rect(picture), frame)) << picture;
-            for (int id : others) EXPECT_FALSE(Overlap(Rect(picture), Rect(id))) << picture << " covers " << id;
-        }
-        for (std::size_t i = 0; i < others.size(); ++i) {
-            EXPECT_TRUE(Inside(Rect(others[i]), frame)) << others[i];
-            for (std::size_t j = i + 1; j < others.size(); ++j) {
-                EXPECT_FALSE(Overlap(Rect(others[i]), Rect(others[j]))) << others[i] << " and " << others[j];
+        ASSERT_EQ(contents.size(), 22u);
+        auto isPicture = [&](int id) { return std::count(pictures.begin(), pictures.end(), id) != 0; };
+        for (std::size_t i = 0; i < contents.size(); ++i) {
+            EXPECT_TRUE(Inside(Rect(contents[i]), frame)) << contents[i];
+            for (std::size_t j = i + 1; j < contents.size(); ++j) {
+                if (isPicture(contents[i]) && isPicture(contents[j])) continue;
+                EXPECT_FALSE(Overlap(Rect(contents[i]), Rect(contents[j]))) << contents[i] << " and " << contents[j];
             }
         }
     }

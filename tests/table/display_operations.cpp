@@ -77,28 +77,18 @@ TEST_F(TableDisplay, ShowSeatPanelHidesAndShowsTheWholeBlock) {
     for (int id = first; id < first + kPanelBlockSize; ++id) EXPECT_TRUE(Table().IsControlShown(id)) << id;
 }
 
-// Every control of the seat's controls block.
-std::vector<int> ControlsBlock(std::uint32_t seat) {
-    std::vector<int> ids{ActionButtonId(seat)};
-    for (std::uint32_t slot = 1; slot <= 5; ++slot) {
-        ids.push_back(KeepBoxId(seat, slot));
-        ids.push_back(KeepLabelId(seat, slot));
-    }
-    return ids;
-}
-
 TEST_F(TableDisplay, ShowSeatControlsShowsEnabledControlsAndTurnsTheHand) {
     DealGappedHand();
-    for (int id : ControlsBlock(3)) Table().EnableControl(id, false);
+    for (int id : SeatControlIds(3, kControlsBlock)) Table().EnableControl(id, false);
     Table().ShowSeatControls(3, true);
-    for (int id : ControlsBlock(3)) {
+    for (int id : SeatControlIds(3, kControlsBlock)) {
         EXPECT_TRUE(Table().IsControlShown(id)) << id;
         EXPECT_TRUE(Table().IsControlEnabled(id)) << id;
     }
     EXPECT_EQ(HandBitmaps(3), (std::vector<int>{Face(0), kBlank, Face(30), kBlank, Face(51)}));
 
     Table().ShowSeatControls(3, false);
-    for (int id : ControlsBlock(3)) EXPECT_FALSE(Table().IsControlShown(id)) << id;
+    for (int id : SeatControlIds(3, kControlsBlock)) EXPECT_FALSE(Table().IsControlShown(id)) << id;
     EXPECT_EQ(HandBitmaps(3), (std::vector<int>{kBack, kBlank, kBack, kBlank, kBack}));
     EXPECT_TRUE(Table().IsControlShown(BidBoxId(3)));  // the line of boxes is not in the block
 }

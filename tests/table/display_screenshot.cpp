@@ -1,7 +1,6 @@
-// Pictures of the table in the middle of a hand, written beside the test for a person to look at:
-// table_kitty.png with the hands, the kitty and the keep boxes out; table_trick.png with a trick.
-#include <cstdio>
-
+// Pictures of the table in the middle of a hand, written into the screenshot folder for a person
+// to look at: table_kitty.png with the hands, the kitty and the keep boxes out; table_trick.png
+// with a trick.
 #include "model/format.h"
 #include "model/partners_game.h"
 #include "table/control_ids.h"
@@ -63,7 +62,7 @@ TEST_F(Screenshot, KittyAndTrickStages) {
     m_table->m_nDealer = 1;
     m_table->m_nBidder = 3;
     m_table->RedrawWindow();
-    EXPECT_TRUE(SaveScreenshot(*m_table, "table_kitty.png"));
+    ExpectScreenshot(*m_table, "table_kitty");
 
     m_table->m_nBidder = 0;
     m_table->ShowKittyPanel(false);
@@ -75,10 +74,7 @@ TEST_F(Screenshot, KittyAndTrickStages) {
     }
     m_table->SetDlgItemText(ActionButtonId(2), "&Play");
     m_table->RedrawWindow();
-    EXPECT_TRUE(SaveScreenshot(*m_table, "table_trick.png"));
-
-    const CRect client = m_table->GetClientSize();
-    std::printf("table window client area: %d x %d pixels\n", client.Width(), client.Height());
+    ExpectScreenshot(*m_table, "table_trick");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Template 129: every control of the table with its kind, text and style, and a panel layout in
-// which the seat's controls stay inside its frame without covering one another.
+// Template 129: every control of the table with its kind, text and style, and the fan of cards
+// in each panel.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -96,34 +96,11 @@ TEST_F(TableTemplate, EverySeatHasItsControlsByRole) {
     }
 }
 
-bool Inside(const ControlDef& inner, const ControlDef& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
-           inner.y + inner.cy <= outer.y + outer.cy;
-}
-
-bool Overlap(const ControlDef& a, const ControlDef& b) {
-    return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
-}
-
-TEST_F(TableTemplate, PanelContentsFitTheFrameWithoutCoveringEachOther) {
+// The fan of cards in dialog units; how the panel looks on screen is checked in display_layout.cpp.
+TEST_F(TableTemplate, CardsFanAcrossThePanelWithTheirKeepBoxesBelow) {
     for (std::uint32_t seat = 1; seat <= 6; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));
-        const ControlDef& frame = Control(PanelFrameId(seat));
         const ControlDef& firstPicture = Control(CardPictureId(seat, 1));
-        std::vector<const ControlDef*> contents;
-        const int first = CardPictureId(seat, 1);
-        for (int id = first; id < first + kPanelBlockSize; ++id) {
-            if (id == PanelFrameId(seat) || id == PlayedCardId(seat)) continue;
-            contents.push_back(&Control(id));
-            EXPECT_TRUE(Inside(Control(id), frame)) << "control " << id;
-        }
-        for (std::size_t i = 0; i < contents.size(); ++i) {
-            for (std::size_t j = i + 1; j < contents.size(); ++j) {
-                // Card pictures overlap one another like a hand held in a fan.
-                if (contents[i]->kind == ControlKind::Picture && contents[j]->kind == ControlKind::Picture) continue;
-                EXPECT_FALSE(Overlap(*contents[i], *contents[j])) << contents[i]->id << " and " << contents[j]->id;
-            }
-        }
         for (std::uint32_t slot = 1; slot <= 5; ++slot) {
             EXPECT_EQ(Control(CardPictureId(seat, slot)).y, firstPicture.y);
             EXPECT_EQ(Control(CardPictureId(seat, slot)).x, firstPicture.x + 19 * static_cast<int>(slot - 1));

@@ -128,7 +128,7 @@ TEST_F(BiddingTest, TrumpPromptClosedWithoutASuitIsOpenedAgain) {
     OpenTable();
     RunUntilWaiting();
     EXPECT_EQ(trumpPrompts, 2);
-    EXPECT_EQ(m_messages, (std::vector<std::string>{"You must name trumps"}));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"You must name trumps"}));
     EXPECT_TRUE(LogHas("Spades are trumps"));
     EXPECT_EQ(LogCount("Spades are trumps"), 1);
     EXPECT_TRUE(m_table->m_bDiscardPhase);

@@ -83,7 +83,8 @@ TEST_P(KittyTest, BidderTakesKittyCardsIntoItsEmptySlots) {
     }
     Discard(c.keep, c.kittySlots);
 
-    EXPECT_EQ(static_cast<int>(std::count(m_messages.begin(), m_messages.end(), "You can only keep 5 cards!!")), c.refusals);
+    const std::vector<std::string> messages = MessageTexts();
+    EXPECT_EQ(messages, std::vector<std::string>(static_cast<size_t>(c.refusals), "You can only keep 5 cards!!"));
     EXPECT_EQ(Game().m_nDrawCount[0], c.draws);
     EXPECT_EQ(m_table->GetDlgItemText(DrawBoxId(1)), Format("%u", c.draws));
     EXPECT_EQ(HandText(Game(), 1), c.hand);

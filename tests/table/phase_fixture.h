@@ -24,11 +24,9 @@
 
 namespace phase {
 
-constexpr int kFirstBidButton = 1160;    // 15, 20, 25, 30, Pass
-constexpr int kFirstTrumpButton = 1165;  // Clubs .. Spades
 constexpr u32 kPass = 0;
 
-inline int BidButton(u32 bid) { return bid == kPass ? kFirstBidButton + 4 : kFirstBidButton + static_cast<int>(bid / 5 - 3); }
+inline int BidButton(u32 bid) { return bid == kPass ? IDC_BID_FIRST + 4 : IDC_BID_FIRST + static_cast<int>(bid / 5 - 3); }
 
 }  // namespace phase
 
@@ -40,14 +38,13 @@ protected:
         StackCardSource({});
         SeedCardSource(1);
         SetModalDriver([this](CDialog& dialog) { AnswerPrompt(dialog); });
-        SetMessageBoxRecorder([this](const std::string& text, const std::string&) {
+        SetMessageBoxRecorder([this](const std::string& text, const std::string& caption) {
             EXPECT_EQ(StepTimers().size(), 0u) << "a step timer runs under a message box";
-            m_messages.push_back(text);
+            m_messages.push_back({text, caption});
         });
     }
 
     void TearDown() override {
-        SetModalDriver(nullptr);
         StackCardSource({});
         TableFixture::TearDown();
     }
@@ -135,7 +132,7 @@ protected:
         } else if (dialog.GetTemplateId() == IDD_TRUMP) {
             auto& prompt = static_cast<CTrumpDlg&>(dialog);
             ++m_trumpPrompts;
-            dialog.ClickDlgButton(phase::kFirstTrumpButton + static_cast<int>(m_trumpFor(prompt)));
+            dialog.ClickDlgButton(IDC_TRUMP_FIRST + static_cast<int>(m_trumpFor(prompt)));
         }
         dialog.ClickDlgButton(IDOK);
     }

@@ -1,22 +1,11 @@
-// Pictures of the table at the moments of a hand, written into the build tree for a look.
-#include <filesystem>
-
+// Pictures of the table at the moments of a hand, written into the screenshot folder for a look.
 #include "phase_fixture.h"
 
 namespace {
 
 class PhaseScreenshotTest : public PhaseFixture {
 protected:
-    void SetUp() override {
-        PhaseFixture::SetUp();
-        std::filesystem::create_directories(kFolder);
-    }
-
-    void Save(CDialog& dialog, const std::string& name) {
-        EXPECT_TRUE(SaveScreenshot(dialog, kFolder + name + ".png")) << name;
-    }
-
-    const std::string kFolder = "phase_screenshots/";
+    void Save(CDialog& dialog, const std::string& name) { ExpectScreenshot(dialog, "phase_" + name); }
 };
 
 TEST_F(PhaseScreenshotTest, HandFromBiddingToTheEndOfTheGame) {

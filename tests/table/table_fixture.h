@@ -1,6 +1,7 @@
 #pragma once
 // A table window opened offscreen on the manual clock: its set-up arms the deal timer, and
-// nothing fires until a test advances the clock. Message boxes are recorded, not shown.
+// nothing fires until a test advances the clock. Message boxes are recorded, not shown; the
+// settings start from their defaults with four players in two teams.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,9 +9,10 @@
 #include <vector>
 
 #include "model/settings.h"
+#include "seam_fixture.h"
 #include "table/control_ids.h"
 #include "table/table_dlg.h"
-#include "toolkit/test_seams.h"
+#include "toolkit/app.h"
 
 // One letter per seat 1..6 for the frame colours a repaint would use now: G green, g light grey,
 // . the default colours.
@@ -31,12 +33,37 @@ inline std::string FrameLetters(CTableDlg& table) {
     return seen;
 }
 
-class TableFixture : public ::testing::Test {
+// Every id of a seat's controls in the roles asked for, slot by slot where a role has slots.
+enum SeatRole : unsigned {
+    kCardPictures = 1,
+    kKeepBoxes = 2,
+    kKeepLabels = 4,
+    kActionButton = 8,
+    kLineOfBoxes = 16,  // Bid, Draw and Tricks
+    kTrickPicture = 32,
+    kPanelFrame = 64,
+    kControlsBlock = kKeepBoxes | kKeepLabels | kActionButton,
+    kEveryRole = 127,
+};
+
+inline std::vector<int> SeatControlIds(std::uint32_t seat, unsigned roles) {
+    std::vector<int> ids;
+    for (std::uint32_t slot = 1; slot <= 5; ++slot) {
+        if (roles & kCardPictures) ids.push_back(CardPictureId(seat, slot));
+        if (roles & kKeepBoxes) ids.push_back(KeepBoxId(seat, slot));
+        if (roles & kKeepLabels) ids.push_back(KeepLabelId(seat, slot));
+    }
+    if (roles & kActionButton) ids.push_back(ActionButtonId(seat));
+    if (roles & kLineOfBoxes) ids.insert(ids.end(), {BidBoxId(seat), DrawBoxId(seat), TricksBoxId(seat)});
+    if (roles & kTrickPicture) ids.push_back(PlayedCardId(seat));
+    if (roles & kPanelFrame) ids.push_back(PanelFrameId(seat));
+    return ids;
+}
+
+class TableFixture : public SeamTest {
 protected:
     void SetUp() override {
-        EnsureTestApplication();
-        ManualClock::Install();
-        SetMessageBoxRecorder([this](const std::string& text, const std::string&) { m_messages.push_back(text); });
+        SeamTest::SetUp();
         ResetSettings();
         g_nPlayers = 4;
         g_nGameType = 2;
@@ -45,8 +72,7 @@ protected:
 
     void TearDown() override {
         m_table.reset();
-        SetMessageBoxRecorder(nullptr);
-        ManualClock::Uninstall();
+        SeamTest::TearDown();
         ResetSettings();
     }
 
@@ -57,6 +83,15 @@ protected:
         return *m_table;
     }
 
+    // The texts of the message boxes shown so far, each checked to carry the program's name.
+    std::vector<std::string> MessageTexts() const {
+        std::vector<std::string> texts;
+        for (const ShownMessage& message : m_messages) {
+            EXPECT_EQ(message.caption, AppName()) << message.text;
+            texts.push_back(message.text);
+        }
+        return texts;
+    }
+
     std::unique_ptr<CTableDlg> m_table;
-    std::vector<std::string> m_messages;
 };
