@@ -62,9 +62,12 @@ protected:
         for (const auto& [seat, names] : hands) cards[seat] = Cards(names);
         std::vector<u32> kittyCards = Cards(kitty);
         const std::vector<u32> drawCards = Cards(draws);
-        for (auto& [seat, list] : cards) used.insert(list.begin(), list.end());
-        used.insert(kittyCards.begin(), kittyCards.end());
-        used.insert(drawCards.begin(), drawCards.end());
+        auto use = [&](const std::vector<u32>& list) {
+            for (u32 card : list) EXPECT_TRUE(used.insert(card).second) << CardText(card) << " is stacked twice";
+        };
+        for (auto& [seat, list] : cards) use(list);
+        use(kittyCards);
+        use(drawCards);
         u32 next = 0;
         auto fill = [&](std::vector<u32>& list, size_t size) {
             while (list.size() < size) {

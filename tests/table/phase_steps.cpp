@@ -92,13 +92,69 @@ TEST_F(StepTimerTest, StrayTimerIdsChangeNothing) {
     strayTicks();
 }
 
-TEST_F(StepTimerTest, ActionButtonsDoNothingWhileNoTurnWaits) {
+TEST_F(StepTimerTest, TheWindowSettlesForAStepBeforeTheDealTimerStarts) {
     OpenTable();
-    for (int card = 0; card < 5; ++card) Tick();
+    EXPECT_EQ(ManualClock::Now(), 500);
+    const std::vector<ArmedTimer> steps = StepTimers();
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].id, TIMER_DEAL);
+    EXPECT_EQ(steps[0].dueMs, 1000);
+}
+
+TEST_F(StepTimerTest, ATimerReachingAClosedTableDoesNothing) {
+    OpenTable();
+    Tick();
+    m_table->PressEscape();
     const std::vector<std::string> log = Log();
-    for (u32 seat = 1; seat <= 4; ++seat) m_table->OnActionButton();
+    for (unsigned id : {TIMER_DEAL, TIMER_BID, TIMER_DRAW, TIMER_PLAY}) m_table->OnTimer(id);
     EXPECT_EQ(Log(), log);
-    EXPECT_EQ(ArmedStep(), TIMER_DEAL);
+    EXPECT_EQ(m_table->m_nTurnSlot, 2u);
+    EXPECT_EQ(m_table->m_pGame, nullptr);
+}
+
+// Seat 4's hand is stacked out of order; it is sorted by suit as its fifth card arrives, before
+// seat 3 has its fourth, and every hand ends the deal sorted.
+TEST_F(StepTimerTest, EachHandIsSortedWhenItsFifthCardArrives) {
+    StackFirstHand({{1, "Td 2c Js Ac 9h"}, {2, "Kd 8s 4c Th 3d"}, {3, "Ks 2d Qh 7c 9s"}, {4, "Ah 3c Kh 5h Jd"}});
+    TraceRecorder trace;
+    OpenTable();
+    for (int card = 0; card < 17; ++card) Tick();
+    EXPECT_EQ(HandText(Game(), 4), "3c Jd 5h Ah Kh");
+    EXPECT_EQ(HandText(Game(), 3), "Ks 2d Qh -- --");
+    for (int card = 17; card < 23; ++card) Tick();
+    EXPECT_EQ(ArmedStep(), TIMER_BID);
+    EXPECT_EQ(HandText(Game(), 3), "7c 2d Qh Ks 9s");
+    EXPECT_EQ(HandText(Game(), 2), "4c Kd 3d Th 8s");
+    EXPECT_EQ(HandText(Game(), 1), "Ac 2c Td 9h Js");
+    // The deal's diagnostic lines: seat, slot and card, in the order the cards went out.
+    std::vector<std::string> dealt;
+    for (const std::string& line : trace.Lines()) {
+        if (line.rfind("Dealing", 0) == 0) dealt.push_back(line);
+    }
+    ASSERT_EQ(dealt.size(), 23u);
+    EXPECT_EQ(dealt[0], "Dealing player 4 card 1 Ah");
+    EXPECT_EQ(dealt[3], "Dealing player 3 card 1 Ks");
+    EXPECT_EQ(dealt[12], "Dealing player 0 card 1 5c");
+    EXPECT_EQ(dealt[16], "Dealing player 4 card 5 Jd");
+    EXPECT_EQ(dealt[22], "Dealing player 1 card 5 9h");
+}
+
+// The action buttons count only while a seat's turn waits for them.
+TEST_F(StepTimerTest, ActionButtonsDoNothingBetweenPlayTurns) {
+    StackSuitedHands();
+    ScriptTrumps(3);
+    OpenTable();
+    EverybodyKeeps();
+    RunUntilWaiting();
+    Play("5s");
+    ASSERT_EQ(ArmedStep(), TIMER_PLAY);
+    const std::vector<std::string> log = Log();
+    m_table->OnActionButton();
+    EXPECT_EQ(Log(), log);
+    EXPECT_EQ(ArmedStep(), TIMER_PLAY);
+    EXPECT_EQ(m_table->m_nTurn, 4u);
+    EXPECT_EQ(Game().m_nCardsInTrick, 1u);
+    CheckTable();
 }
 
 }  // namespace
