@@ -149,4 +149,89 @@ TEST_F(DiscardDrawTest, DrawWalksFromTheFirstSeatThatDraws) {
     EXPECT_TRUE(Holds(1, Card("Kd")));
 }
 
+// Each turn opens with the table's own choice ticked: a seat without trumps its best card, the
+// bidder its four trumps and the kitty's king of trumps.
+TEST_F(DiscardDrawTest, DiscardTurnsOpenWithTheSuggestedCardsTicked) {
+    StackFirstHand({{1, "5s Js Ah As Tc"}, {2, "2h 3h 4h 6h 7h"}, {3, "2d 3d 4d 6d 7d"}, {4, "Kc Qc Jc Ac 2c"}},
+                   "8d Ks 9d");
+    ScriptTrumps(3);
+    OpenTable();
+    std::vector<std::string> ticked;
+    for (int seat = 0; seat < 4; ++seat) {
+        RunUntilWaiting();
+        const u32 turn = m_table->m_nTurn;
+        std::string text = Format("%u:", turn);
+        for (u32 card : CheckedBoxes(turn)) text += " " + CardText(card);
+        if (turn == 1) {
+            text += " kitty";
+            for (u32 slot = 1; slot <= 3; ++slot) text += m_table->IsDlgButtonChecked(KeepBoxId(0, slot)) ? " x" : " -";
+        }
+        ticked.push_back(text);
+        KeepEverything();
+    }
+    EXPECT_EQ(ticked, (std::vector<std::string>{"4: Kc", "3: 7d", "2: 7h", "1: Ah 5s Js As kitty - x -"}));
+}
+
+TEST_F(DiscardDrawTest, PlayModeCaptionsEveryPanelAndClearsEverySeatBox) {
+    OpenBaggedTable();
+    EverybodyKeeps(3);
+    // Left from an earlier turn: a disabled box, a ticked box in a seat that never acts.
+    m_table->EnableControl(KeepBoxId(2, 3), false);
+    m_table->CheckDlgButton(KeepBoxId(6, 5), true);
+    m_table->m_bKeepBox[CTableDlg::KeepValueIndex(6, 5)] = 1;
+    KeepEverything();
+    ASSERT_EQ(ArmedStep(), TIMER_PLAY);
+    for (u32 seat = 1; seat <= 6; ++seat) {
+        for (u32 slot = 1; slot <= 5; ++slot) {
+            EXPECT_EQ(m_table->GetDlgItemText(KeepLabelId(seat, slot)), "Play") << seat << "/" << slot;
+            EXPECT_FALSE(m_table->IsDlgButtonChecked(KeepBoxId(seat, slot))) << seat << "/" << slot;
+            EXPECT_TRUE(m_table->IsControlEnabled(KeepBoxId(seat, slot))) << seat << "/" << slot;
+        }
+    }
+}
+
+TEST_F(DiscardDrawTest, DiscardModeLeavesTheKittyBoxes) {
+    OpenBaggedTable();
+    m_table->m_bKeepBox[CTableDlg::KeepValueIndex(0, 2)] = 1;
+    m_table->m_bKeepBox[CTableDlg::KeepValueIndex(3, 4)] = 1;
+    m_table->SetDiscardMode();
+    EXPECT_TRUE(m_table->IsDlgButtonChecked(KeepBoxId(0, 2)));
+    EXPECT_FALSE(m_table->IsDlgButtonChecked(KeepBoxId(0, 1)));
+    EXPECT_FALSE(m_table->IsDlgButtonChecked(KeepBoxId(3, 4)));
+    EXPECT_EQ(m_table->GetDlgItemText(KeepLabelId(3, 4)), "Keep");
+}
+
+// Spades are trumps. Seat 4 stands pat, seat 3 draws one, seat 2 stands pat and the dealer draws
+// into its slots 2 and 3: the seats before the dealer are all re-sorted with trumps first, the
+// dealer, whose slot 5 was never filled, is not.
+TEST_F(DiscardDrawTest, DrawReSortsTheSeatsBeforeTheDealerButNotADealerWithSlotFiveKept) {
+    StackFirstHand({{1, "Jc Tc 7h 5s As"}, {2, "Js 7c 8c 9h Th"}, {3, "Qs 2c 3c 4h 6h"}, {4, "Kc 2s 3d 4c 6s"}},
+                   "8d 9d Td", "Ks Qh Kd");
+    ScriptTrumps(3);
+    OpenTable();
+    RunUntilWaiting();
+    EXPECT_EQ(HandText(Game(), 4), "Kc 4c 3d 2s 6s");
+    KeepEverything();
+    RunUntilWaiting();
+    EXPECT_EQ(HandText(Game(), 3), "2c 3c 6h 4h Qs");
+    Discard("2c 3c 4h Qs");  // slot 3 empties
+    RunUntilWaiting();
+    EXPECT_EQ(HandText(Game(), 2), "7c 8c Th 9h Js");
+    KeepEverything();
+    RunUntilWaiting();
+    EXPECT_EQ(HandText(Game(), 1), "Jc Tc 7h 5s As");
+    Discard("Jc 5s As");  // slots 2 and 3 empty
+    int ticks = 0;
+    while (ArmedStep() == TIMER_DRAW && ticks < 10) {
+        Tick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 3);
+    ASSERT_EQ(ArmedStep(), TIMER_PLAY);
+    EXPECT_EQ(HandText(Game(), 4), "2s 6s Kc 4c 3d");  // stood pat after the dealer
+    EXPECT_EQ(HandText(Game(), 3), "Ks Qs 2c 3c 4h");  // drew
+    EXPECT_EQ(HandText(Game(), 2), "Js 7c 8c Th 9h");  // passed over in the walk
+    EXPECT_EQ(HandText(Game(), 1), "Jc Qh Kd 5s As");  // not re-sorted
+}
+
 }  // namespace
