@@ -70,6 +70,36 @@ TEST_F(HandResultTest, MadeBidScoresBothSidesAndDealsTheNextHand) {
     EXPECT_EQ(m_table->GetDlgItemText(BidBoxId(1)), "");
     EXPECT_FALSE(m_table->m_bPlayPhase);
     EXPECT_TRUE(m_table->IsControlShown(IDC_KITTY_FRAME));
+    for (u32 seat = 1; seat <= 6; ++seat) {
+        EXPECT_EQ(m_table->GetDlgItemText(ActionButtonId(seat)), "&Discard") << seat;
+        for (u32 slot = 1; slot <= 5; ++slot) EXPECT_EQ(m_table->GetDlgItemText(KeepLabelId(seat, slot)), "Keep") << seat;
+    }
+    for (u32 seat = 1; seat <= 4; ++seat) EXPECT_FALSE(m_table->IsControlShown(PlayedCardId(seat))) << seat;
+    for (u32 slot = 1; slot <= 3; ++slot) EXPECT_EQ(m_table->GetPictureBitmap(CardPictureId(0, slot)), IDB_CARD_BLANK);
+}
+
+TEST_F(HandResultTest, AFollowerThatWinsTheTrickLeadsTheNext) {
+    OpenStackedTable({}, 3);
+    RunUntilWaiting();
+    Play("Tc");
+    RunUntilWaiting();
+    Play("Kc");  // seat 4 follows suit and wins
+    for (int follower = 0; follower < 2; ++follower) {
+        RunUntilWaiting();
+        PlayOffered();
+    }
+    EXPECT_EQ(Log().back(), "Trick won by Player 4");
+    Tick();
+    EXPECT_EQ(m_table->m_nTurn, 4u);
+    EXPECT_EQ(Log().back(), "Player 4's turn to play");
+}
+
+TEST_F(HandResultTest, TheBidderLeadsTheFirstTrick) {
+    OpenStackedTable({{3, 20}}, 1);
+    RunUntilWaiting();
+    EXPECT_EQ(m_table->m_nTurn, 3u);
+    EXPECT_EQ(Log().back(), "Player 3's turn to play");
+    EXPECT_TRUE(m_table->IsControlShown(ActionButtonId(3)));
 }
 
 TEST_F(HandResultTest, SideSetBackShowsItsBidInParentheses) {
@@ -135,7 +165,9 @@ TEST_P(GameEndTest, WinnerIsAnnouncedWithSetsAndThirties) {
     EXPECT_TRUE(StepTimers().empty());
     const std::vector<std::string> log = Log();
     ManualClock::Advance(20 * kStepPeriodMs);
+    m_table->OnActionButton();  // no turn waits any more
     EXPECT_EQ(Log(), log);
+    EXPECT_TRUE(StepTimers().empty());
     EXPECT_TRUE(m_table->m_bPlayPhase);
     for (u32 seat = 1; seat <= 6; ++seat) EXPECT_FALSE(m_table->IsControlShown(ActionButtonId(seat)));
     // Columns beyond the model's two teams stay empty.
