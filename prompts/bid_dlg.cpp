@@ -5,7 +5,7 @@
 #include "res/resource_ids.h"
 
 namespace {
-constexpr int kFirstOption = 1160;  // "15", "20", "25", "30", "Pass"
+constexpr int kFirstOption = IDC_BID_FIRST;  // "15", "20", "25", "30", "Pass"
 constexpr int kPassChoice = 4;
 constexpr std::uint32_t kBidOfChoice[] = {15, 20, 25, 30, 0};
 constexpr int kOptionCount = static_cast<int>(std::size(kBidOfChoice));

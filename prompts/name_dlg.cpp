@@ -4,7 +4,7 @@
 #include "res/resource_ids.h"
 
 namespace {
-constexpr int kNameBox = 1170;
+constexpr int kNameBox = IDC_NAME_BOX;
 constexpr std::uint32_t kPlayersWithOnePartner = 4;
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "res/resource_ids.h"
 
 namespace {
-constexpr int kFirstOption = 1165;  // "Clubs", "Diamonds", "Hearts", "Spades": the suit numbers
+constexpr int kFirstOption = IDC_TRUMP_FIRST;  // "Clubs", "Diamonds", "Hearts", "Spades": the suit numbers
 constexpr int kSuitCount = 4;
 constexpr std::uint32_t kNoSuit = 4;
 }  // namespace
