@@ -1,7 +1,6 @@
 // One seat's bid per tick, from the seat after the dealer round to the dealer.
 #include "model/format.h"
 #include "model/settings.h"
-#include "prompts/bid_dlg.h"
 #include "table/control_ids.h"
 #include "table/table_dlg.h"
 
@@ -9,9 +8,12 @@ namespace {
 constexpr std::uint32_t kBaggedBid = 15;
 }  // namespace
 
-void CTableDlg::PromptPosition(std::uint32_t seat, int& x, int& y) const {
-    x = GetControlScreenRect(DrawBoxId(seat)).right;
-    y = GetControlScreenRect(CardPictureId(seat, 3)).bottom;
+void CTableDlg::StartBidding() {
+    m_nBidder = m_pGame->NextSeat(m_nDealer);
+    m_nHighBid = 0;
+    m_nHighBidder = 0;
+    m_pGame->m_nBidCount = 0;
+    StartStepTimer(TIMER_BID);
 }
 
 void CTableDlg::RunBidStep() {
@@ -29,17 +31,13 @@ void CTableDlg::RunBidStep() {
     } else {
         RedrawWindow();
         AddLogLine(Format("%s's turn to bid", name.c_str()));
-        int x = 0;
-        int y = 0;
-        PromptPosition(bidder, x, y);
-        CBidDlg prompt(this, m_nHighBid, bidder, bidder == m_nDealer, x, y);
-        prompt.DoModal();
-        if (prompt.m_nBid != 0) {
-            const std::string bid = Format("%d", static_cast<int>(prompt.m_nBid));
+        const std::uint32_t choice = SeatInput(bidder).ChooseBid({bidder, m_nHighBid, bidder == m_nDealer});
+        if (choice != 0) {
+            const std::string bid = Format("%d", static_cast<int>(choice));
             AddLogLine(Format("%s bids %s", name.c_str(), bid.c_str()));
             SetDlgItemText(BidBoxId(bidder), bid);
             m_nHighBidder = bidder;
-            m_nHighBid = prompt.m_nBid;
+            m_nHighBid = choice;
             ++m_pGame->m_nBidCount;
             m_pGame->m_nWinningBid = static_cast<i32>(m_nHighBid);
             m_pGame->m_nWinningBidder = m_nHighBidder;
@@ -57,7 +55,6 @@ void CTableDlg::RunBidStep() {
     m_nBidder = 0;
     AddLogLine(Format("The bid is %d by %s", static_cast<int>(m_nHighBid), DisplayName(m_nHighBidder).c_str()));
     if (!g_bShowAllCards) ShowHand(m_nHighBidder, true);
-    m_nTurn = m_pGame->NextSeat(m_nDealer);
     RedrawWindow();
-    StartStepTimer(TIMER_TRUMP);
+    StartTrumps();
 }

@@ -9,12 +9,12 @@ namespace {
 
 // Moves the kitty cards whose boxes are ticked into the bidder's empty slots; the cards that
 // find no room are refused with a message. Returns how many were taken.
-std::uint32_t TakeKittyCards(CTableDlg& table, std::uint32_t seat) {
+std::uint32_t TakeKittyCards(CTableDlg& table, std::uint32_t seat, const KeepChoice& choice) {
     CGame& game = *table.m_pGame;
     std::uint32_t taken = 0;
     std::uint32_t from = 1;
     for (std::uint32_t k = 1; k <= kKittySlots; ++k) {
-        if (table.m_bKeepBox[CTableDlg::KeepValueIndex(0, k)] == 0) continue;
+        if (!choice.kitty[k - 1]) continue;
         std::uint32_t slot = from;
         while (slot <= kHandSlots && game.m_nHand[seat - 1][slot - 1] != NO_CARD) ++slot;
         if (slot > kHandSlots) {
@@ -42,40 +42,41 @@ void ReplaceKittyWithTrickArea(CTableDlg& table) {
 
 }  // namespace
 
+void CTableDlg::StartDiscards() {
+    m_nTurn = m_pGame->NextSeat(m_nDealer);
+    m_bDiscardPhase = true;
+    StartStepTimer(TIMER_DISCARD);
+}
+
 void CTableDlg::RunDiscardStep() {
     StopStepTimer();
     const std::uint32_t seat = m_nTurn;
     const bool bidder = seat == m_nHighBidder;
-    ShowSeatControls(seat, true);
-    if (bidder) {
-        ShowKittyKeeps(true);
-        ShowKitty(true);
-    }
     m_pGame->ChooseDiscards(seat, bidder);
-    for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
-        CheckDlgButton(KeepBoxId(seat, slot), m_pGame->IsKept(seat, slot));
-    }
-    if (bidder) {
-        for (std::uint32_t slot = 1; slot <= kKittySlots; ++slot) {
-            CheckDlgButton(KeepBoxId(0, slot), m_pGame->IsKept(0, slot));
+    ISeatInput& input = SeatInput(seat);
+    if (input.UsesActionButton()) {
+        // The seat decides with its boxes, the model's suggestion ticked, and its action button.
+        ShowSeatControls(seat, true);
+        if (bidder) {
+            ShowKittyKeeps(true);
+            ShowKitty(true);
+        }
+        for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
+            CheckDlgButton(KeepBoxId(seat, slot), m_pGame->IsKept(seat, slot));
+        }
+        if (bidder) {
+            for (std::uint32_t slot = 1; slot <= kKittySlots; ++slot) {
+                CheckDlgButton(KeepBoxId(0, slot), m_pGame->IsKept(0, slot));
+            }
         }
     }
     AddLogLine(Format("%s's turn to discard", DisplayName(seat).c_str()));
+    if (!input.UsesActionButton()) ConfirmDiscard(input.ChooseKeeps(seat));
 }
 
-void CTableDlg::OnKeepBox(std::uint32_t seat, std::uint32_t slot) {
-    if (!IsPlayingSeat(seat) || slot < 1 || slot > kHandSlots) return;
-    const bool checked = IsDlgButtonChecked(KeepBoxId(seat, slot));
-    if (m_bPlayPhase) {
-        // One card at a time is chosen for play.
-        for (std::uint32_t other = 1; other <= kHandSlots; ++other) {
-            if (other != slot) EnableControl(KeepBoxId(seat, other), !checked);
-        }
-        EnableControl(ActionButtonId(seat), checked);
-    } else {
-        EnableControl(ActionButtonId(seat), AnyKeepChecked(seat));
-    }
-    m_nPlaySlot = checked ? slot : 0;
+// A discard needs at least one card kept.
+void CTableDlg::OnDiscardBox(std::uint32_t seat) {
+    EnableControl(ActionButtonId(seat), AnyKeepChecked(seat));
 }
 
 bool CTableDlg::AnyKeepChecked(std::uint32_t seat) {
@@ -86,29 +87,17 @@ bool CTableDlg::AnyKeepChecked(std::uint32_t seat) {
     return false;
 }
 
-void CTableDlg::OnActionButton() {
-    PullKeepBoxes();
-    // Only the button of the seat whose turn it is counts, and only while it can be pressed.
-    const int button = ActionButtonId(m_nTurn);
-    if (!IsPlayingSeat(m_nTurn) || !IsControlShown(button) || !IsControlEnabled(button)) return;
-    if (m_bDiscardPhase) {
-        ConfirmDiscard();
-    } else if (m_bPlayPhase) {
-        ConfirmPlay();
-    }
-}
-
-void CTableDlg::ConfirmDiscard() {
+void CTableDlg::ConfirmDiscard(const KeepChoice& choice) {
     const std::uint32_t seat = m_nTurn;
     std::uint32_t draws = 0;
     for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
-        if (m_bKeepBox[KeepValueIndex(seat, slot)] != 0) continue;
+        if (choice.hand[slot - 1]) continue;
         m_pGame->RemoveCard(seat, slot);
         ShowCard(NO_CARD, CardPictureId(seat, slot));
         ++draws;
     }
     if (seat == m_nHighBidder) {
-        draws -= TakeKittyCards(*this, seat);
+        draws -= TakeKittyCards(*this, seat, choice);
         ReplaceKittyWithTrickArea(*this);
     }
     m_pGame->m_nDrawCount[seat - 1] = draws;
@@ -118,33 +107,10 @@ void CTableDlg::ConfirmDiscard() {
     AddLogLine(Format("%s draws %s", DisplayName(seat).c_str(), count.c_str()));
     if (seat != m_nDealer) {
         m_nTurn = m_pGame->NextSeat(seat);
-        ShowSeatControls(m_nTurn, true);
+        if (SeatInput(m_nTurn).UsesActionButton()) ShowSeatControls(m_nTurn, true);
         StartStepTimer(TIMER_DISCARD);
         return;
     }
-    EndDiscardPhase();
-}
-
-void CTableDlg::EndDiscardPhase() {
     m_bDiscardPhase = false;
-    const std::uint32_t first = m_pGame->NextSeat(m_nDealer);
-    // The draw's walk starts at the first seat that draws, so the seat after the dealer is
-    // sorted here when it stands pat.
-    if (m_pGame->m_nDrawCount[first - 1] == 0) {
-        m_pGame->SortHand(first, true);
-        if (g_bShowAllCards) {
-            ShowHand(first, false);
-            ShowHand(first, true);
-        }
-    }
-    std::uint32_t drawer = first;
-    while (m_pGame->m_nDrawCount[drawer - 1] == 0 && drawer != m_nDealer) drawer = m_pGame->NextSeat(drawer);
-    if (m_pGame->m_nDrawCount[drawer - 1] == 0) {
-        ArmPlayPhase();
-        return;
-    }
-    m_nTurn = drawer;
-    m_nTurnSlot = 1;
-    while (m_pGame->m_nHand[drawer - 1][m_nTurnSlot - 1] != NO_CARD) ++m_nTurnSlot;
-    StartStepTimer(TIMER_DRAW);
+    StartDraw();
 }

@@ -21,7 +21,8 @@ bool CTableDlg::FrameColour(int id, Rgb& colour) const {
     const std::uint32_t seat = SeatOfFrame(id);
     if (seat == 0 || !m_pGame) return false;
 
-    if (m_nBidder != 0) {
+    const TablePhase phase = CurrentPhase();
+    if (phase == TablePhase::Bidding && m_nBidder != 0) {
         if (seat == m_nBidder) {
             colour = kGreen;
             return true;
@@ -38,8 +39,7 @@ bool CTableDlg::FrameColour(int id, Rgb& colour) const {
     }
 
     // Between the last bid and the discards, the high bidder names trumps.
-    const bool namingTrumps = m_nTimer == TIMER_TRUMP && !m_bDiscardPhase && !m_bPlayPhase;
-    if (namingTrumps && seat == m_nHighBidder) {
+    if (phase == TablePhase::NamingTrumps && seat == m_nHighBidder) {
         colour = m_pGame->m_nTrumpSuit == NO_TRUMP ? kGreen : kLightGrey;
         return true;
     }

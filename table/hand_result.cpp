@@ -40,7 +40,7 @@ void CTableDlg::EndTrick() {
     for (std::uint32_t seat = 1; seat <= ShownSeats(); ++seat) ShowCard(NO_CARD, PlayedCardId(seat));
     m_pGame->m_nLedCard = NO_CARD;
     if (m_pGame->m_nTricksPlayed != kTricksPerHand) {
-        StartStepTimer(TIMER_PLAY);
+        NextPlayTurn();
         return;
     }
     ShowHandResult();
@@ -69,8 +69,7 @@ void CTableDlg::ShowHandResult() {
     }
     if (onTheGreen > 1) AddLogLine("Bidder goes out or up!!");
     if (!m_pGame->m_bGameOver) {
-        NewHand();
-        StartStepTimer(TIMER_DEAL);
+        StartDeal();
         return;
     }
     ShowGameEnd();

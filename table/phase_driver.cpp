@@ -25,10 +25,7 @@ bool CTableDlg::OnInitDialog() {
     SetUpDisplay();
     ShowKittyKeeps(false);
     m_lbLog.SetHorizontalExtent(kLogExtentPixels);
-    NewHand();
-    m_nTurn = m_pGame->NextSeat(m_nDealer);
-    m_nTurnSlot = 1;
-    StartStepTimer(TIMER_DEAL);
+    StartDeal();
     return true;
 }
 
@@ -66,4 +63,17 @@ void CTableDlg::StartStepTimer(unsigned id) {
     // Only one step timer at a time, whoever forgot to stop the last one.
     StopStepTimer();
     m_nTimer = SetTimer(id, kStepPeriodMs);
+}
+
+TablePhase CTableDlg::CurrentPhase() const {
+    // The waiting phases have no timer running, so their flags come first; the stopped timer
+    // of a prompt's step still names the step.
+    if (m_bPlayPhase) return m_pGame && m_pGame->m_bGameOver ? TablePhase::GameOver : TablePhase::Playing;
+    if (m_bDiscardPhase) return TablePhase::Discarding;
+    switch (m_nTimer) {
+    case TIMER_BID: return TablePhase::Bidding;
+    case TIMER_TRUMP: return TablePhase::NamingTrumps;
+    case TIMER_DRAW: return TablePhase::Drawing;
+    default: return TablePhase::Dealing;
+    }
 }

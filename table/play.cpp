@@ -13,11 +13,26 @@ bool IsPlayable(CGame& game, std::uint32_t seat, std::uint32_t slot) {
 
 }  // namespace
 
+// The high bidder leads the first trick.
+void CTableDlg::StartPlay() {
+    StopStepTimer();
+    SetPlayMode();
+    m_bPlayPhase = true;
+    NextPlayTurn();
+}
+
+void CTableDlg::NextPlayTurn() { StartStepTimer(TIMER_PLAY); }
+
 void CTableDlg::RunPlayStep() {
     StopStepTimer();
     const std::uint32_t seat = m_nTurn;
     AddLogLine(Format("%s's turn to play", DisplayName(seat).c_str()));
     m_pGame->ComputeLegalPlays(seat);
+    ISeatInput& input = SeatInput(seat);
+    if (!input.UsesActionButton()) {
+        ConfirmPlay(input.ChoosePlaySlot(seat));
+        return;
+    }
     ShowSeatControls(seat, true);
     std::uint32_t playable = 0;
     std::uint32_t lastPlayable = 0;
@@ -44,10 +59,19 @@ void CTableDlg::RunPlayStep() {
     }
 }
 
-void CTableDlg::ConfirmPlay() {
+// One card at a time is chosen for play.
+void CTableDlg::OnPlayBox(std::uint32_t seat, std::uint32_t slot) {
+    const bool checked = IsDlgButtonChecked(KeepBoxId(seat, slot));
+    for (std::uint32_t other = 1; other <= kHandSlots; ++other) {
+        if (other != slot) EnableControl(KeepBoxId(seat, other), !checked);
+    }
+    EnableControl(ActionButtonId(seat), checked);
+}
+
+void CTableDlg::ConfirmPlay(std::uint32_t slot) {
     const std::uint32_t seat = m_nTurn;
-    const std::uint32_t slot = m_nPlaySlot;
-    if (slot < 1 || slot > kHandSlots || m_pGame->m_bPlayed[seat - 1][slot - 1]) return;
+    // Only an unplayed legal card goes to the trick, whoever chose it.
+    if (slot < 1 || slot > kHandSlots || !IsPlayable(*m_pGame, seat, slot)) return;
     const std::uint32_t card = m_pGame->m_nHand[seat - 1][slot - 1];
     m_pGame->PlayCard(seat, slot, card);
     ShowCard(NO_CARD, CardPictureId(seat, slot));
@@ -59,7 +83,7 @@ void CTableDlg::ConfirmPlay() {
     ShowSeatControls(seat, false);
     if (!m_pGame->IsTrickComplete()) {
         m_nTurn = m_pGame->NextSeat(seat);
-        StartStepTimer(TIMER_PLAY);
+        NextPlayTurn();
         return;
     }
     EndTrick();

@@ -29,10 +29,3 @@ void CTableDlg::SetPlayMode() {
         for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) EnableControl(KeepBoxId(seat, slot), true);
     }
 }
-
-void CTableDlg::ArmPlayPhase() {
-    StopStepTimer();
-    SetPlayMode();
-    m_bPlayPhase = true;
-    StartStepTimer(TIMER_PLAY);
-}

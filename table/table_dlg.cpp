@@ -39,13 +39,7 @@ CTableDlg::CTableDlg(CDialog* parent)
       m_bPlayPhase(false),
       m_nPlaySlot(0),
       m_nTimer(0) {
-    // Only seats 1..4 play; the panels of seats 5 and 6 and the kitty's boxes never act.
-    for (std::uint32_t seat = 1; seat <= kPlayingSeats; ++seat) {
-        OnClicked(ActionButtonId(seat), [this] { OnActionButton(); });
-        for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
-            OnClicked(KeepBoxId(seat, slot), [this, seat, slot] { OnKeepBox(seat, slot); });
-        }
-    }
+    BindSeatControls();
 }
 
 CTableDlg::~CTableDlg() {

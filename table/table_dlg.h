@@ -2,9 +2,11 @@
 // The game table: six seat panels around the kitty and the trick area, a message log and a
 // score list. One window plays one game; its phases advance on 500 ms step timers.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include "model/game.h"
 #include "prompts/action_button.h"
+#include "table/seat_input.h"
 #include "toolkit/dialog.h"
 
 enum StepTimer : unsigned {
@@ -16,6 +18,10 @@ enum StepTimer : unsigned {
     TIMER_PLAY = 105,
 };
 constexpr unsigned kStepPeriodMs = 500;
+
+// Where the hand stands. The discards and the play wait for a seat between their steps; the
+// game is over once its last hand has been scored.
+enum class TablePhase { Dealing, Bidding, NamingTrumps, Discarding, Drawing, Playing, GameOver };
 
 class CTableDlg : public CDialog {
 public:
@@ -39,6 +45,11 @@ public:
     std::uint32_t m_nPlaySlot;
     unsigned m_nTimer;
     CActionButton m_btnAction[6];
+    std::unique_ptr<ISeatInput> m_pSeatInput[4];  // seats 1..4; a person's input unless replaced
+
+    TablePhase CurrentPhase() const;
+    ISeatInput& SeatInput(std::uint32_t seat);  // seats 1..4
+    void SetSeatInput(std::uint32_t seat, std::unique_ptr<ISeatInput> input);
 
     // Seats whose panels are shown: 1..4 always, 5 and 6 with that many players.
     static std::uint32_t ShownSeats();
@@ -62,29 +73,41 @@ public:
     // The colour of a seat frame as the table's state gives it; false = default colours.
     bool FrameColour(int id, Rgb& colour) const;
 
-    // Deal, draw and the seat modes.
+    // The deal and the draw.
     std::uint32_t GetRandomCard();
     std::uint32_t DrawFreshCard();
+    void DealCardAtCursor();
     void NewHand();
+    void StartDeal();
     void RunDealStep();
+    void StartDraw();
     void RunDrawStep();
+
+    // The seat modes.
     void SetDiscardMode();
     void SetPlayMode();
-    void ArmPlayPhase();  // play mode, m_bPlayPhase, TIMER_PLAY: how the draw and the discards end
 
-    // The phases.
+    // The phases: each starts where the one before ends.
+    void StartBidding();
     void RunBidStep();
+    void StartTrumps();
     void RunTrumpStep();
+    void StartDiscards();
     void RunDiscardStep();
-    void OnKeepBox(std::uint32_t seat, std::uint32_t slot);
+    void OnDiscardBox(std::uint32_t seat);
     bool AnyKeepChecked(std::uint32_t seat);
-    void OnActionButton();
+    void ConfirmDiscard(const KeepChoice& choice);
+    void StartPlay();
     void RunPlayStep();
+    void OnPlayBox(std::uint32_t seat, std::uint32_t slot);
+    void ConfirmPlay(std::uint32_t slot);
+    void NextPlayTurn();
     void EndTrick();
     void ShowHandResult();
 
-    // Where a seat's bid and trump prompts open: beside and below its panel, in screen pixels.
-    void PromptPosition(std::uint32_t seat, int& x, int& y) const;
+    // A seat's boxes and action button, handed to the phase that owns them.
+    void OnKeepBox(std::uint32_t seat, std::uint32_t slot);
+    void OnActionButton();
 
     void StopStepTimer();
     void StartStepTimer(unsigned id);
@@ -99,9 +122,7 @@ protected:
     bool OnCtlColor(int id, Rgb& background) override;
 
 private:
-    void ConfirmDiscard();
-    void EndDiscardPhase();
-    void ConfirmPlay();
+    void BindSeatControls();
     void ShowGameEnd();
     void CloseTable(int result);
 };

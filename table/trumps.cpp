@@ -1,22 +1,16 @@
 // The high bidder names trumps in one step.
 #include "model/format.h"
 #include "model/settings.h"
-#include "prompts/trump_dlg.h"
 #include "table/control_ids.h"
 #include "table/table_dlg.h"
 
+void CTableDlg::StartTrumps() { StartStepTimer(TIMER_TRUMP); }
+
 void CTableDlg::RunTrumpStep() {
     StopStepTimer();
-    int x = 0;
-    int y = 0;
-    PromptPosition(m_nHighBidder, x, y);
     std::uint32_t suit = NO_TRUMP;
-    // The prompt only closes with a suit; asking again keeps that true however it ends.
-    while (suit >= NO_TRUMP) {
-        CTrumpDlg prompt(this, m_nHighBidder, x, y);
-        prompt.DoModal();
-        suit = prompt.m_nSuit;
-    }
+    // Trumps must be named; asking again keeps that true whatever the seat answers.
+    while (suit >= NO_TRUMP) suit = SeatInput(m_nHighBidder).ChooseTrump(m_nHighBidder);
     m_nTrump = suit;
     AddLogLine(Format("%s are trumps", g_strSuitName[m_nTrump]));
     SetDlgItemText(BidBoxId(m_nHighBidder),
@@ -24,6 +18,5 @@ void CTableDlg::RunTrumpStep() {
     m_pGame->SetTrump(m_nTrump);
     RedrawWindow();
     if (!g_bShowAllCards) ShowHand(m_nHighBidder, false);
-    m_bDiscardPhase = true;
-    StartStepTimer(TIMER_DISCARD);
+    StartDiscards();
 }

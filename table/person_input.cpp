@@ -1,0 +1,49 @@
+#include "table/person_input.h"
+
+#include "prompts/bid_dlg.h"
+#include "prompts/trump_dlg.h"
+#include "table/control_ids.h"
+#include "table/table_dlg.h"
+
+namespace {
+
+// Beside and below the seat's panel, in screen pixels.
+void PromptPosition(const CTableDlg& table, std::uint32_t seat, int& x, int& y) {
+    x = table.GetControlScreenRect(DrawBoxId(seat)).right;
+    y = table.GetControlScreenRect(CardPictureId(seat, 3)).bottom;
+}
+
+}  // namespace
+
+std::uint32_t CPersonInput::ChooseBid(const BidRequest& request) {
+    int x = 0;
+    int y = 0;
+    PromptPosition(m_table, request.seat, x, y);
+    CBidDlg prompt(&m_table, request.highBid, request.seat, request.dealer, x, y);
+    prompt.DoModal();
+    return prompt.m_nBid;
+}
+
+std::uint32_t CPersonInput::ChooseTrump(std::uint32_t seat) {
+    int x = 0;
+    int y = 0;
+    PromptPosition(m_table, seat, x, y);
+    CTrumpDlg prompt(&m_table, seat, x, y);
+    prompt.DoModal();
+    return prompt.m_nSuit;
+}
+
+// The boxes as they were when the action button was pressed.
+KeepChoice CPersonInput::ChooseKeeps(std::uint32_t seat) {
+    KeepChoice choice;
+    for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
+        choice.hand[slot - 1] = m_table.m_bKeepBox[CTableDlg::KeepValueIndex(seat, slot)] != 0;
+    }
+    for (std::uint32_t slot = 1; slot <= kKittySlots; ++slot) {
+        choice.kitty[slot - 1] = m_table.m_bKeepBox[CTableDlg::KeepValueIndex(0, slot)] != 0;
+    }
+    return choice;
+}
+
+// The box last ticked.
+std::uint32_t CPersonInput::ChoosePlaySlot(std::uint32_t) { return m_table.m_nPlaySlot; }

@@ -1,0 +1,48 @@
+// A seat's boxes and action button, and the input behind each seat: clicks go to the phase
+// that waits for them, and a person's input is there until something else takes the seat.
+#include "table/person_input.h"
+#include "table/control_ids.h"
+#include "table/table_dlg.h"
+
+void CTableDlg::BindSeatControls() {
+    // Only seats 1..4 play; the panels of seats 5 and 6 and the kitty's boxes never act.
+    for (std::uint32_t seat = 1; seat <= kPlayingSeats; ++seat) {
+        m_pSeatInput[seat - 1] = std::make_unique<CPersonInput>(*this);
+        OnClicked(ActionButtonId(seat), [this] { OnActionButton(); });
+        for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
+            OnClicked(KeepBoxId(seat, slot), [this, seat, slot] { OnKeepBox(seat, slot); });
+        }
+    }
+}
+
+ISeatInput& CTableDlg::SeatInput(std::uint32_t seat) {
+    return *m_pSeatInput[IsPlayingSeat(seat) ? seat - 1 : 0];
+}
+
+void CTableDlg::SetSeatInput(std::uint32_t seat, std::unique_ptr<ISeatInput> input) {
+    if (IsPlayingSeat(seat) && input) m_pSeatInput[seat - 1] = std::move(input);
+}
+
+void CTableDlg::OnKeepBox(std::uint32_t seat, std::uint32_t slot) {
+    if (!IsPlayingSeat(seat) || slot < 1 || slot > kHandSlots) return;
+    if (CurrentPhase() == TablePhase::Playing) {
+        OnPlayBox(seat, slot);
+    } else {
+        OnDiscardBox(seat);
+    }
+    // Whatever the phase, the box last ticked is the card a play would take.
+    m_nPlaySlot = IsDlgButtonChecked(KeepBoxId(seat, slot)) ? slot : 0;
+}
+
+void CTableDlg::OnActionButton() {
+    PullKeepBoxes();
+    // Only the button of the seat whose turn it is counts, and only while it can be pressed.
+    const int button = ActionButtonId(m_nTurn);
+    if (!IsPlayingSeat(m_nTurn) || !IsControlShown(button) || !IsControlEnabled(button)) return;
+    ISeatInput& input = SeatInput(m_nTurn);
+    switch (CurrentPhase()) {
+    case TablePhase::Discarding: ConfirmDiscard(input.ChooseKeeps(m_nTurn)); break;
+    case TablePhase::Playing: ConfirmPlay(input.ChoosePlaySlot(m_nTurn)); break;
+    default: break;
+    }
+}

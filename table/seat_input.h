@@ -1,0 +1,37 @@
+#pragma once
+// Where a seat's decisions come from. The table asks a seat's input at each of its turns; a
+// person answers through the prompts and the seat's boxes and action button, and any other
+// input plugs in here without the phases knowing which one they talk to.
+#include <cstdint>
+
+#include "model/seat_bounds.h"
+
+// The cards a seat keeps at its discard: its five slots, and for the high bidder the kitty's.
+struct KeepChoice {
+    bool hand[kHandSlots] = {};
+    bool kitty[kKittySlots] = {};
+};
+
+struct BidRequest {
+    std::uint32_t seat;
+    std::uint32_t highBid;  // 0 while nobody has bid
+    bool dealer;            // the dealer may hold at the high bid
+};
+
+class ISeatInput {
+public:
+    virtual ~ISeatInput() = default;
+
+    // 15, 20, 25 or 30, or 0 to pass; asked on the seat's bidding step.
+    virtual std::uint32_t ChooseBid(const BidRequest& request) = 0;
+    // A suit 0..3; the table asks again for anything else.
+    virtual std::uint32_t ChooseTrump(std::uint32_t seat) = 0;
+    // Whether the seat answers its discards and plays with its boxes and action button: the
+    // table then shows them at its turn and asks the two below once the button is pressed.
+    // Otherwise it asks them on the seat's step and the seat's controls stay hidden.
+    virtual bool UsesActionButton() const = 0;
+    // The model's suggestion is in the keep flags when this is asked.
+    virtual KeepChoice ChooseKeeps(std::uint32_t seat) = 0;
+    // A slot 1..5 among the legal plays, which are computed when this is asked.
+    virtual std::uint32_t ChoosePlaySlot(std::uint32_t seat) = 0;
+};
