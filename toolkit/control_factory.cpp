@@ -10,6 +10,7 @@
 
 #include "control_text.h"
 #include "frame_panel.h"
+#include "input_guard.h"
 #include "list_box_widget.h"
 #include "owner_draw.h"
 #include "res/artwork.h"
@@ -124,13 +125,18 @@ QRect PlaceOf(const ControlDef& def, const DialogUnits& units, const QWidget* co
     return place;
 }
 
+// Every notification passes the input guard here, so no dialog's handler ever sees a click on a
+// hidden or disabled control or one that arrives while a modal window is open above it.
 void WireNotifications(CDialog& dialog, const ControlDef& def, QWidget* control, QObject* context) {
     const int id = def.id;
     if (auto* button = qobject_cast<QAbstractButton*>(control))
-        QObject::connect(button, &QAbstractButton::clicked, context, [&dialog, id] { dialog.DispatchClick(id); });
+        QObject::connect(button, &QAbstractButton::clicked, context, [&dialog, id, button] {
+            if (AcceptsUserInput(button)) dialog.DispatchClick(id);
+        });
     if (auto* combo = qobject_cast<QComboBox*>(control))
-        QObject::connect(combo, qOverload<int>(&QComboBox::activated), context,
-                         [&dialog, id] { dialog.DispatchSelChange(id); });
+        QObject::connect(combo, qOverload<int>(&QComboBox::activated), context, [&dialog, id, combo] {
+            if (AcceptsUserInput(combo)) dialog.DispatchSelChange(id);
+        });
 }
 
 void AddToRadioGroup(CDialog::Impl& impl, const ControlDef& def, QWidget* control, bool startsGroup) {

@@ -8,6 +8,7 @@
 
 #include "dialog.h"
 #include "dialog_impl.h"
+#include "input_guard.h"
 
 namespace {
 Qt::WindowFlags FlagsFor(bool hasCloseBox, bool hasMinimizeBox) {
@@ -30,6 +31,7 @@ void DialogWindow::AddSystemMenuItem(int commandId, const QString& text) {
 
 // Enter presses the focused push button, else the default button, else asks for OK.
 void DialogWindow::PressEnter() {
+    if (IsBlockedByModal(this)) return;
     if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled()) {
         focused->click();
         return;
@@ -43,6 +45,7 @@ void DialogWindow::PressEnter() {
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (IsBlockedByModal(this)) return;  // a key sent to a window behind a prompt is dropped
     switch (event->key()) {
     case Qt::Key_Escape:
         m_dialog.DispatchClick(IDCANCEL);
@@ -59,7 +62,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 void DialogWindow::closeEvent(QCloseEvent* event) {
     // The dialog decides whether it closes; without a close box the frame cannot close it.
     event->ignore();
-    if (m_hasCloseBox && m_dialog.IsOpen()) m_dialog.DispatchClose();
+    if (m_hasCloseBox && m_dialog.IsOpen() && !IsBlockedByModal(this)) m_dialog.DispatchClose();
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -69,4 +72,6 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
         QDialog::contextMenuEvent(event);
 }
 
-void DialogWindow::reject() { m_dialog.DispatchClick(IDCANCEL); }
+void DialogWindow::reject() {
+    if (!IsBlockedByModal(this)) m_dialog.DispatchClick(IDCANCEL);
+}
