@@ -12,6 +12,7 @@
 #include "frame_panel.h"
 #include "input_guard.h"
 #include "list_box_widget.h"
+#include "mnemonic_click.h"
 #include "owner_draw.h"
 #include "res/artwork.h"
 
@@ -129,10 +130,12 @@ QRect PlaceOf(const ControlDef& def, const DialogUnits& units, const QWidget* co
 // hidden or disabled control or one that arrives while a modal window is open above it.
 void WireNotifications(CDialog& dialog, const ControlDef& def, QWidget* control, QObject* context) {
     const int id = def.id;
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        ClickOnMnemonicAtOnce(button);
         QObject::connect(button, &QAbstractButton::clicked, context, [&dialog, id, button] {
             if (AcceptsUserInput(button)) dialog.DispatchClick(id);
         });
+    }
     if (auto* combo = qobject_cast<QComboBox*>(control))
         QObject::connect(combo, qOverload<int>(&QComboBox::activated), context, [&dialog, id, combo] {
             if (AcceptsUserInput(combo)) dialog.DispatchSelChange(id);
