@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "control_text.h"
+#include "dialog_window.h"
 #include "frame_panel.h"
 #include "input_guard.h"
 #include "list_box_widget.h"
@@ -67,6 +68,7 @@ QTableWidget* MakeListView(QWidget* parent) {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setTabKeyNavigation(false);  // Tab moves to the next control, never between cells
     return view;
 }
 
@@ -171,6 +173,7 @@ void BuildControls(CDialog& dialog, CDialog::Impl& impl, const DialogTemplate& t
             AddToRadioGroup(impl, def, control, Has(def, kGroup) || !followsRadio);
         }
         if (def.kind == ControlKind::PushButton && Has(def, kDefault)) impl.defaultButtonId = def.id;
+        if (auto* combo = qobject_cast<QComboBox*>(control)) impl.window->TakeEnterFrom(combo->lineEdit());
         if (Has(def, kHidden)) control->hide();
         WireNotifications(dialog, def, control, window);
         if (def.id != -1) impl.controls[def.id] = control;

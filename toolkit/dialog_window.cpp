@@ -36,12 +36,25 @@ void DialogWindow::PressEnter() {
         focused->click();
         return;
     }
+    if (m_enterFocusedButtonOnly) return;
     const int defaultId = m_dialog.GetImpl().defaultButtonId;
     if (defaultId != 0) {
         if (m_dialog.IsControlEnabled(defaultId)) m_dialog.ClickDlgButton(defaultId);
         return;
     }
     m_dialog.DispatchClick(IDOK);
+}
+
+void DialogWindow::TakeEnterFrom(QWidget* field) {
+    if (field) field->installEventFilter(this);
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return QDialog::eventFilter(watched, event);
+    PressEnter();
+    return true;
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
