@@ -9,8 +9,11 @@
 #include <QTableWidget>
 
 #include "control_text.h"
+#include "dialog_window.h"
 #include "frame_panel.h"
+#include "input_guard.h"
 #include "list_box_widget.h"
+#include "mnemonic_click.h"
 #include "owner_draw.h"
 #include "res/artwork.h"
 
@@ -65,6 +68,7 @@ QTableWidget* MakeListView(QWidget* parent) {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setTabKeyNavigation(false);  // Tab moves to the next control, never between cells
     return view;
 }
 
@@ -124,13 +128,20 @@ QRect PlaceOf(const ControlDef& def, const DialogUnits& units, const QWidget* co
     return place;
 }
 
+// Every notification passes the input guard here, so no dialog's handler ever sees a click on a
+// hidden or disabled control or one that arrives while a modal window is open above it.
 void WireNotifications(CDialog& dialog, const ControlDef& def, QWidget* control, QObject* context) {
     const int id = def.id;
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        QObject::connect(button, &QAbstractButton::clicked, context, [&dialog, id] { dialog.DispatchClick(id); });
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        ClickOnMnemonicAtOnce(button);
+        QObject::connect(button, &QAbstractButton::clicked, context, [&dialog, id, button] {
+            if (AcceptsUserInput(button)) dialog.DispatchClick(id);
+        });
+    }
     if (auto* combo = qobject_cast<QComboBox*>(control))
-        QObject::connect(combo, qOverload<int>(&QComboBox::activated), context,
-                         [&dialog, id] { dialog.DispatchSelChange(id); });
+        QObject::connect(combo, qOverload<int>(&QComboBox::activated), context, [&dialog, id, combo] {
+            if (AcceptsUserInput(combo)) dialog.DispatchSelChange(id);
+        });
 }
 
 void AddToRadioGroup(CDialog::Impl& impl, const ControlDef& def, QWidget* control, bool startsGroup) {
@@ -162,6 +173,7 @@ void BuildControls(CDialog& dialog, CDialog::Impl& impl, const DialogTemplate& t
             AddToRadioGroup(impl, def, control, Has(def, kGroup) || !followsRadio);
         }
         if (def.kind == ControlKind::PushButton && Has(def, kDefault)) impl.defaultButtonId = def.id;
+        if (auto* combo = qobject_cast<QComboBox*>(control)) impl.window->TakeEnterFrom(combo->lineEdit());
         if (Has(def, kHidden)) control->hide();
         WireNotifications(dialog, def, control, window);
         if (def.id != -1) impl.controls[def.id] = control;

@@ -85,6 +85,7 @@ bool BuildWindow(CDialog& dialog, CDialog::Impl& impl) {
     impl.window = new DialogWindow(dialog, tmpl->style & kDlgSysMenu, tmpl->style & kDlgMinimizeBox, ownerWindow);
     QFont font = TemplateFont(tmpl->fontFace, tmpl->fontPoints);
     impl.window->setFont(font);
+    impl.window->SetEnterPressesFocusedButtonOnly(impl.enterFocusedButtonOnly);
     impl.window->setWindowTitle(QString::fromUtf8(tmpl->caption));
     const DialogUnits units = DialogUnitsOf(font);
     impl.window->setFixedSize(units.ToPixelsX(tmpl->cx), units.ToPixelsY(tmpl->cy));
@@ -316,6 +317,11 @@ void CDialog::PressEscape() {
 
 void CDialog::PressEnter() {
     if (m_pImpl->window) m_pImpl->window->PressEnter();
+}
+
+void CDialog::SetEnterPressesFocusedButtonOnly(bool only) {
+    m_pImpl->enterFocusedButtonOnly = only;
+    if (m_pImpl->window) m_pImpl->window->SetEnterPressesFocusedButtonOnly(only);
 }
 
 void CDialog::PressCloseBox() {

@@ -78,6 +78,9 @@ public:
     // What the keyboard and the window frame do, for tests.
     void PressEscape();
     void PressEnter();  // the focused push button, else the default button, else OK
+    // Where one stray Enter must not act: Enter presses the focused push button only and does
+    // nothing elsewhere. Off by default; holds across the window's builds.
+    void SetEnterPressesFocusedButtonOnly(bool only);
     void PressCloseBox();
 
     // Called by the toolkit.

@@ -43,6 +43,7 @@ struct CDialog::Impl {
     std::vector<RadioGroup> radioGroups;
     int defaultButtonId = 0;
     bool open = false;
+    bool enterFocusedButtonOnly = false;
     int result = IDCANCEL;
     std::vector<ClickHandler> clickHandlers;  // single ids first, then ranges, in order added
     std::map<int, std::function<void()>> selChangeHandlers;

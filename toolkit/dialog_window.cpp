@@ -8,6 +8,7 @@
 
 #include "dialog.h"
 #include "dialog_impl.h"
+#include "input_guard.h"
 
 namespace {
 Qt::WindowFlags FlagsFor(bool hasCloseBox, bool hasMinimizeBox) {
@@ -30,10 +31,12 @@ void DialogWindow::AddSystemMenuItem(int commandId, const QString& text) {
 
 // Enter presses the focused push button, else the default button, else asks for OK.
 void DialogWindow::PressEnter() {
+    if (IsBlockedByModal(this)) return;
     if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled()) {
         focused->click();
         return;
     }
+    if (m_enterFocusedButtonOnly) return;
     const int defaultId = m_dialog.GetImpl().defaultButtonId;
     if (defaultId != 0) {
         if (m_dialog.IsControlEnabled(defaultId)) m_dialog.ClickDlgButton(defaultId);
@@ -42,7 +45,20 @@ void DialogWindow::PressEnter() {
     m_dialog.DispatchClick(IDOK);
 }
 
+void DialogWindow::TakeEnterFrom(QWidget* field) {
+    if (field) field->installEventFilter(this);
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return QDialog::eventFilter(watched, event);
+    PressEnter();
+    return true;
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (IsBlockedByModal(this)) return;  // a key sent to a window behind a prompt is dropped
     switch (event->key()) {
     case Qt::Key_Escape:
         m_dialog.DispatchClick(IDCANCEL);
@@ -59,7 +75,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 void DialogWindow::closeEvent(QCloseEvent* event) {
     // The dialog decides whether it closes; without a close box the frame cannot close it.
     event->ignore();
-    if (m_hasCloseBox && m_dialog.IsOpen()) m_dialog.DispatchClose();
+    if (m_hasCloseBox && m_dialog.IsOpen() && !IsBlockedByModal(this)) m_dialog.DispatchClose();
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -69,4 +85,6 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
         QDialog::contextMenuEvent(event);
 }
 
-void DialogWindow::reject() { m_dialog.DispatchClick(IDCANCEL); }
+void DialogWindow::reject() {
+    if (!IsBlockedByModal(this)) m_dialog.DispatchClick(IDCANCEL);
+}

@@ -13,15 +13,22 @@ public:
     void AddSystemMenuItem(int commandId, const QString& text);
     QMenu* SystemMenu() const { return m_systemMenu; }
     void PressEnter();
+    // Enter typed into the field goes straight to PressEnter: an editable combo box's inline
+    // completion would otherwise take the first Enter to accept the selected text.
+    void TakeEnterFrom(QWidget* field);
+    // Enter presses the focused push button and nothing else.
+    void SetEnterPressesFocusedButtonOnly(bool only) { m_enterFocusedButtonOnly = only; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CDialog& m_dialog;
     bool m_hasCloseBox;
     QMenu* m_systemMenu = nullptr;
+    bool m_enterFocusedButtonOnly = false;
 };
