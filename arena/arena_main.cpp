@@ -60,13 +60,14 @@ int main(int argc, char** argv)
         }
         const char* value = argv[++i];
         unsigned long long number = 0;
+        const bool isNumber = ParseNumber(value, &number);
         bool ok = true;
-        if (std::strcmp(option, "--games") == 0)
-            ok = ParseNumber(value, &number) && number > 0 && (settings.games = static_cast<u32>(number));
-        else if (std::strcmp(option, "--seed") == 0)
-            ok = ParseNumber(value, &number) && ((settings.seed = number), true);
-        else if (std::strcmp(option, "--jobs") == 0)
-            ok = ParseNumber(value, &number) && number > 0 && (settings.jobs = static_cast<u32>(number));
+        if (std::strcmp(option, "--games") == 0 && isNumber && number > 0)
+            settings.games = static_cast<u32>(number);
+        else if (std::strcmp(option, "--seed") == 0 && isNumber)
+            settings.seed = number;
+        else if (std::strcmp(option, "--jobs") == 0 && isNumber && number > 0)
+            settings.jobs = static_cast<u32>(number);
         else if (std::strcmp(option, "--side-a") == 0)
             ok = ParseKind(value, &settings.sideA);
         else if (std::strcmp(option, "--side-b") == 0)

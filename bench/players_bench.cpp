@@ -1,5 +1,6 @@
 // Decision time of the strong computer player per kind of decision, on one core, over views
 // collected from seeded games: the mean per decision, and its median and worst as counters.
+// Views of plays with a single legal card are left out: those are answered without a search.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -60,9 +61,8 @@ void Decide(CStrongPlayer& player, Kind kind, const SeatView& view)
     }
 }
 
-void BM_Decision(benchmark::State& state)
+void BM_Decision(benchmark::State& state, Kind kind)
 {
-    const Kind kind = static_cast<Kind>(state.range(0));
     const std::vector<SeatView>& views = Views(kind);
     CStrongPlayer player(7);
     std::vector<double> times;
@@ -75,9 +75,21 @@ void BM_Decision(benchmark::State& state)
     std::sort(times.begin(), times.end());
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["worst_ms"] = times.back();
-    state.counters["views"] = static_cast<double>(views.size());
 }
 }  // namespace
 
-BENCHMARK(BM_Decision)->ArgName("bid0_trumps1_keeps2_play3")->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK_MAIN();
+// One pass over every collected view of each kind, so that the worst case is the worst of all.
+int main(int argc, char** argv)
+{
+    const char* const names[kKinds] = {"bid", "trumps", "keeps", "play"};
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const auto iterations = static_cast<benchmark::IterationCount>(Views(static_cast<Kind>(kind)).size());
+        benchmark::RegisterBenchmark(names[kind], BM_Decision, static_cast<Kind>(kind))
+            ->Iterations(iterations)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
