@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
   at-spi2-core dbus-x11 python3-pyatspi
+  appstream desktop-file-utils man-db groff-base
 )
 missing=()
 for p in "${packages[@]}"; do
