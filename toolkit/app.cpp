@@ -10,8 +10,9 @@
 #include "res/artwork.h"
 
 void ApplyProgramIdentity() {
+    // No display name: on X11 Qt would append it to every window title, and the narrow
+    // prompts' titles are their seats' names.
     QApplication::setApplicationName(QStringLiteral("quorlin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorlin"));
     QApplication::setWindowIcon(ProgramIcon());
 }
 

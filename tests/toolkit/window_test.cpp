@@ -87,3 +87,17 @@ TEST_F(ToolkitTest, AltKeyGoesToThisWindowOnlyAsOnePressAndRelease) {
     EXPECT_EQ(atBid.keys, OneAltTap());
     EXPECT_TRUE(atOther.keys.empty());
 }
+
+TEST_F(ToolkitTest, WindowTitlesAreExactlyTheCaptions) {
+    // A display name is what the platform would append to every title.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
+    struct Case { int templateId; const char* title; };
+    const Case cases[] = {{IDD_TABLE, "Marl"}, {IDD_LAUNCHER, "Quorlin"}, {IDD_NAME, "Select your name"}};
+    for (const Case& c : cases) {
+        CDialog dialog(c.templateId);
+        ASSERT_TRUE(dialog.Create());
+        EXPECT_EQ(dialog.GetImpl().window->windowTitle().toStdString(), c.title);
+        dialog.SetWindowText("Player 3");
+        EXPECT_EQ(dialog.GetImpl().window->windowTitle().toStdString(), "Player 3");
+    }
+}
