@@ -15,7 +15,7 @@ void ApplyProgramIdentity() {
     // No display name: on X11 Qt would append it to every window title, and the narrow
     // prompts' titles are their seats' names.
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(ProgramIcon());  // drawn only when a window first shows it
 }
 
 int CWinApp::Run(int argc, char** argv) {
