@@ -46,6 +46,9 @@ TEST_F(ToolkitTest, ControlsAreNamedForScreenReadersFromTextsAndPictures) {
 
     sample.SetAccessibleName(kSampleCheck, "Keep card 1");
     EXPECT_EQ(sample.GetAccessibleName(kSampleCheck), "Keep card 1");
+    sample.SetAccessibleDescription(kSampleCheck, "Ace of hearts");
+    EXPECT_EQ(sample.GetAccessibleDescription(kSampleCheck), "Ace of hearts");
+    EXPECT_EQ(sample.GetAccessibleDescription(4242), "");
     sample.SetAccessibleName(kSampleOwnerDraw, "Seat 1 action");
     sample.SetDlgItemText(kSampleOwnerDraw, "&Play");  // a chosen name stays
     EXPECT_EQ(sample.GetAccessibleName(kSampleOwnerDraw), "Seat 1 action");
