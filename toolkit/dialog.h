@@ -56,6 +56,8 @@ public:
     int GetPictureBitmap(int id) const;              // resource shown, 0 none
     void SetAccessibleName(int id, const std::string& name);
     std::string GetAccessibleName(int id) const;
+    void SetAccessibleDescription(int id, const std::string& description);
+    std::string GetAccessibleDescription(int id) const;
     void RedrawControl(int id);
 
     // The window.

@@ -94,6 +94,15 @@ std::string CDialog::GetAccessibleName(int id) const {
     return control ? control->accessibleName().toStdString() : std::string();
 }
 
+void CDialog::SetAccessibleDescription(int id, const std::string& description) {
+    if (QWidget* control = m_pImpl->Control(id)) control->setAccessibleDescription(QString::fromStdString(description));
+}
+
+std::string CDialog::GetAccessibleDescription(int id) const {
+    QWidget* control = m_pImpl->Control(id);
+    return control ? control->accessibleDescription().toStdString() : std::string();
+}
+
 void CDialog::RedrawControl(int id) {
     QWidget* control = m_pImpl->Control(id);
     if (!control) return;

@@ -1,4 +1,5 @@
 // The list box, the report list view, owner-drawn buttons and coloured frames.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -16,15 +17,17 @@ namespace {
 struct DrawCall {
     CRect rect;
     std::string text;
+    bool focused;
 };
 
 class RecordingButton : public CButton {
 public:
     void DrawItem(CDrawContext& dc, const CRect& rect) override {
-        calls.push_back({rect, GetWindowText()});
+        calls.push_back({rect, GetWindowText(), dc.HasFocus()});
         dc.FillSolidRect(rect, Rgb{0, 255, 0});
         dc.SetTextColor(Rgb{0, 0, 0});
         dc.DrawTextCentred(GetWindowText(), rect);
+        if (dc.HasFocus()) dc.DrawFocusRect(rect);
     }
     std::vector<DrawCall> calls;
 };
@@ -131,6 +134,38 @@ TEST_F(ControlsTest, OwnerDrawnButtonIsDrawnByItsObjectInItsOwnRectangle) {
     shot = Shot();
     EXPECT_EQ(dialog.action.calls.back().text, "&Play");
     EXPECT_EQ(shot.pixelColor(place.topLeft() + QPoint(1, 1)), QColor(0, 255, 0));
+}
+
+TEST_F(ControlsTest, OwnerDrawnButtonIsToldItHasTheFocusAndCanMarkIt) {
+    const QRect place = Place(kSampleOwnerDraw);
+    // The top edge just inside the button, clear of the centred caption.
+    auto edgeIsPlain = [&](const QImage& shot) {
+        for (int x = place.left() + 3; x < place.right() - 3; ++x)
+            if (shot.pixelColor(x, place.top() + 1) != QColor(0, 255, 0)) return false;
+        return true;
+    };
+    QApplication::setActiveWindow(dialog.GetImpl().window);  // focus is the active window's
+    dialog.GetImpl().Control(kSampleOwnerDraw)->setFocus();
+    QImage shot = Shot();
+    EXPECT_TRUE(dialog.action.calls.back().focused);
+    EXPECT_FALSE(edgeIsPlain(shot));
+
+    dialog.GetImpl().Control(kSampleCheck)->setFocus();
+    shot = Shot();
+    EXPECT_FALSE(dialog.action.calls.back().focused);
+    EXPECT_TRUE(edgeIsPlain(shot));
+}
+
+TEST_F(ControlsTest, ListViewScrollsToARowOnRequest) {
+    dialog.scores.InsertColumn(0, "Team 1 ", 150);
+    for (int row = 0; row < 60; ++row) dialog.scores.InsertItem(row, std::to_string(row));
+    auto* view = dialog.GetImpl().ControlAs<QTableWidget>(kSampleListView);
+    dialog.scores.EnsureVisible(59);
+    EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+    dialog.scores.EnsureVisible(0);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    dialog.scores.EnsureVisible(60);  // past the end: nothing moves
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ControlsTest, FramesAskForTheirColourOnEveryPaint) {
