@@ -16,8 +16,8 @@ void DealCardAtCursor(CTableDlg& table) {
     const std::uint32_t card = table.DrawFreshCard();
     table.m_pGame->PlaceCard(table.m_nTurn, table.m_nTurnSlot, card);
     table.ShowCard(g_bShowAllCards ? card : HIDDEN_CARD, CardPictureId(table.m_nTurn, table.m_nTurnSlot));
-    Trace("Dealing player %d card %d %s", static_cast<int>(table.m_nTurn),
-          static_cast<int>(table.m_nTurnSlot), CardText(card).c_str());
+    Trace(FMT_COMPILE("Dealing player {} card {} {}"), static_cast<int>(table.m_nTurn),
+          static_cast<int>(table.m_nTurnSlot), CardText(card));
 }
 
 void SortWithTrumps(CTableDlg& table, std::uint32_t seat) {
