@@ -22,9 +22,7 @@ fmt::memory_buffer& TraceBuffer()
 
 void SendTraceBuffer()
 {
-    static std::string line;
     const fmt::memory_buffer& buffer = TraceBuffer();
-    line.assign(buffer.data(), buffer.size());
     if (g_traceSink != nullptr)
-        g_traceSink(line);
+        g_traceSink(std::string_view(buffer.data(), buffer.size()));
 }

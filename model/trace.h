@@ -4,16 +4,17 @@
 // (Trace(FMT_COMPILE("Player {} has {}\n"), seat, count)), so a line costs no format parsing.
 #include <fmt/compile.h>
 
-#include <string>
+#include <string_view>
 
-using TraceSink = void (*)(const std::string& line);
+// The line is valid only during the call.
+using TraceSink = void (*)(std::string_view line);
 
 constexpr bool g_bDiagnostics = true;  // the program-wide switch; always on
 
 void SetTraceSink(TraceSink sink);  // nullptr discards every line
 bool TraceHasSink();
 // Lines are formatted into one buffer that lives as long as the program and handed to the sink
-// from one string, so a line costs neither an allocation nor a zero fill.
+// from there, so a line costs no allocation and no copy.
 fmt::memory_buffer& TraceBuffer();
 void SendTraceBuffer();
 

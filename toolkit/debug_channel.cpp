@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <string>
 #endif
 
 #include "app.h"
@@ -36,11 +37,11 @@ public:
     SyslogSocket(const SyslogSocket&) = delete;
     SyslogSocket& operator=(const SyslogSocket&) = delete;
 
-    void Send(const std::string& line)
+    void Send(std::string_view line)
     {
         if (m_fd < 0)
             return;
-        const std::string message = Header() + m_prefix + line;
+        const std::string message = Header() + m_prefix + std::string(line);
         sendto(m_fd, message.data(), message.size(), MSG_NOSIGNAL,
                reinterpret_cast<const sockaddr*>(&m_address), sizeof m_address);
     }
@@ -65,9 +66,9 @@ private:
 }  // namespace
 #endif
 
-void WriteDebugLine(const std::string& line) {
+void WriteDebugLine(std::string_view line) {
 #ifdef _WIN32
-    OutputDebugStringA(line.c_str());
+    OutputDebugStringA(std::string(line).c_str());
 #else
     static SyslogSocket channel;
     channel.Send(line);
