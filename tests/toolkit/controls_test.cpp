@@ -219,6 +219,16 @@ TEST_F(ControlsTest, ShowHideEnableAndTextByIdAnswerForUnknownIdsToo) {
     EXPECT_EQ(dialog.GetPictureBitmap(4242), 0);
 }
 
+TEST_F(ControlsTest, SeveralControlsShowAndHideAsOneChange) {
+    const std::vector<int> ids{kSampleHiddenButton, kSampleCheck, kSampleEdit, 4242};
+    dialog.ShowControls(ids, true);
+    for (int id : {kSampleHiddenButton, kSampleCheck, kSampleEdit}) EXPECT_TRUE(dialog.IsControlShown(id)) << id;
+    dialog.ShowControls(ids, false);
+    for (int id : {kSampleHiddenButton, kSampleCheck, kSampleEdit}) EXPECT_FALSE(dialog.IsControlShown(id)) << id;
+    EXPECT_TRUE(dialog.IsControlShown(kSampleOwnerDraw));  // the others stay as they were
+    EXPECT_TRUE(dialog.GetImpl().window->updatesEnabled());
+}
+
 TEST_F(ToolkitTest, StaticTextShowsMnemonicsAndLineBreaksAsADialogDoes) {
     enum { kStatics = 9002, kPlain = 20, kNoPrefixStatic = 21 };
     static const DialogTemplate statics{
