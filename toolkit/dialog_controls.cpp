@@ -26,6 +26,16 @@ void CDialog::ShowControl(int id, bool show) {
     if (QWidget* control = m_pImpl->Control(id)) control->setVisible(show);
 }
 
+void CDialog::ShowControls(const std::vector<int>& ids, bool show) {
+    QWidget* window = m_pImpl->window;
+    if (!window) return;
+    const bool updating = window->updatesEnabled();
+    window->setUpdatesEnabled(false);
+    for (int id : ids)
+        if (QWidget* control = m_pImpl->Control(id)) control->setVisible(show);
+    window->setUpdatesEnabled(updating);
+}
+
 bool CDialog::IsControlShown(int id) const {
     QWidget* control = m_pImpl->Control(id);
     return control && !control->isHidden();

@@ -91,6 +91,24 @@ TEST_F(ControlsTest, ListBoxScrollsAcrossItsHorizontalExtent) {
     EXPECT_EQ(list->horizontalScrollBar()->maximum(), 500 - list->viewport()->width());
 }
 
+TEST_F(ControlsTest, ListBoxScrollsAcrossItsLongestLineAndShowsTheNewestLineWhole) {
+    auto* list = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox);
+    dialog.log.SetHorizontalExtent(500);
+    const std::string longLine = "Team of " + std::string(300, 'x') + " scores 25 points";
+    const char* const lines[] = {"short", "", longLine.c_str(), "Hand over"};
+    for (const char* line : lines) dialog.log.SetCurSel(dialog.log.AddString(line));
+    for (int i = 0; i < 100; ++i) dialog.log.SetCurSel(dialog.log.AddString("Player 1 plays card Ah"));
+    QCoreApplication::processEvents();
+    const int longWidth = list->fontMetrics().horizontalAdvance(QString::fromStdString(longLine));
+    EXPECT_EQ(list->HorizontalExtent(), 500);  // as set
+    EXPECT_GE(list->ScrollExtent(), longWidth);
+    EXPECT_GE(list->horizontalScrollBar()->maximum(), longWidth - list->viewport()->width());
+    // Every line is laid out as wide as the longest, so none is clipped at the first's width.
+    EXPECT_GE(list->visualItemRect(list->item(2)).width(), longWidth);
+    const QRect newest = list->visualItemRect(list->item(list->count() - 1));
+    EXPECT_TRUE(list->viewport()->rect().contains(QRect(0, newest.top(), 1, newest.height())));
+}
+
 TEST_F(ControlsTest, ListViewIsAReportWithTitledColumnsOfGivenWidth) {
     dialog.scores.SetReportView();
     dialog.scores.InsertColumn(0, "Bexa & Dasko ", 150);
@@ -199,6 +217,16 @@ TEST_F(ControlsTest, ShowHideEnableAndTextByIdAnswerForUnknownIdsToo) {
     EXPECT_FALSE(dialog.IsControlShown(4242));
     EXPECT_FALSE(dialog.IsDlgButtonChecked(4242));
     EXPECT_EQ(dialog.GetPictureBitmap(4242), 0);
+}
+
+TEST_F(ControlsTest, SeveralControlsShowAndHideAsOneChange) {
+    const std::vector<int> ids{kSampleHiddenButton, kSampleCheck, kSampleEdit, 4242};
+    dialog.ShowControls(ids, true);
+    for (int id : {kSampleHiddenButton, kSampleCheck, kSampleEdit}) EXPECT_TRUE(dialog.IsControlShown(id)) << id;
+    dialog.ShowControls(ids, false);
+    for (int id : {kSampleHiddenButton, kSampleCheck, kSampleEdit}) EXPECT_FALSE(dialog.IsControlShown(id)) << id;
+    EXPECT_TRUE(dialog.IsControlShown(kSampleOwnerDraw));  // the others stay as they were
+    EXPECT_TRUE(dialog.GetImpl().window->updatesEnabled());
 }
 
 TEST_F(ToolkitTest, StaticTextShowsMnemonicsAndLineBreaksAsADialogDoes) {
