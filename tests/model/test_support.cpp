@@ -94,3 +94,5 @@ void TraceRecorder::Clear()
 {
     g_recorded.clear();
 }
+
+std::ostream& operator<<(std::ostream& os, const NamedCase& c) { return os << c.name; }

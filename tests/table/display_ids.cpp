@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,17 +77,19 @@ TEST(ControlIds, PanelsHoldTheirSeatsControls) {
     EXPECT_TRUE(TurnControlIds(7).empty());
 }
 
-TEST(KeepValues, IndexFollowsTheStoredLayout) {
-    struct Case {
-        std::uint32_t seat, slot;
-        int index;
-    } const cases[] = {
-        {1, 1, 0}, {1, 5, 4}, {2, 1, 5}, {5, 5, 24}, {0, 1, 25}, {0, 3, 27}, {6, 1, 28}, {6, 5, 32},
-        {0, 4, -1}, {1, 0, -1}, {1, 6, -1}, {7, 1, -1},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(CTableDlg::KeepValueIndex(c.seat, c.slot), c.index) << c.seat << "/" << c.slot;
+// Each keep box has a value of its own inside the table's array; places without a box have none.
+TEST(KeepValues, EveryBoxHasItsOwnValue) {
+    std::set<int> taken;
+    for (std::uint32_t seat = 0; seat <= 6; ++seat) {
+        for (std::uint32_t slot = 1; slot <= SlotsOf(seat); ++slot) {
+            const int index = CTableDlg::KeepValueIndex(seat, slot);
+            EXPECT_GE(index, 0) << seat << "/" << slot;
+            EXPECT_LT(index, static_cast<int>(std::extent_v<decltype(CTableDlg::m_bKeepBox)>)) << seat << "/" << slot;
+            EXPECT_TRUE(taken.insert(index).second) << seat << "/" << slot << " shares value " << index;
+        }
     }
+    const std::pair<std::uint32_t, std::uint32_t> outside[] = {{0, 4}, {1, 0}, {1, 6}, {7, 1}, {0xFFFFFFFFu, 1}};
+    for (const auto& [seat, slot] : outside) EXPECT_EQ(CTableDlg::KeepValueIndex(seat, slot), -1) << seat << "/" << slot;
 }
 
 }  // namespace

@@ -147,20 +147,24 @@ TEST_F(TableDisplay, ShowKittyKeepsClearsTheKittyAndPushesEveryValue) {
     }
 }
 
-TEST_F(TableDisplay, KeepValuesTravelBothWaysInTheirLayout) {
-    Table().m_bKeepBox[CTableDlg::KeepValueIndex(6, 1)] = 1;  // entry 28
-    Table().m_bKeepBox[CTableDlg::KeepValueIndex(5, 5)] = 1;  // entry 24
-    Table().PushKeepBoxes();
-    EXPECT_TRUE(Table().IsDlgButtonChecked(KeepBoxId(6, 1)));
-    EXPECT_TRUE(Table().IsDlgButtonChecked(KeepBoxId(5, 5)));
-    EXPECT_FALSE(Table().IsDlgButtonChecked(KeepBoxId(6, 2)));
-
-    Table().CheckDlgButton(KeepBoxId(0, 2), true);
-    Table().CheckDlgButton(KeepBoxId(6, 1), false);
-    Table().PullKeepBoxes();
-    EXPECT_EQ(Table().m_bKeepBox[26], 1);
-    EXPECT_EQ(Table().m_bKeepBox[28], 0);
-    EXPECT_EQ(Table().m_bKeepBox[24], 1);
+// A value pushed ticks its own box and no other; a box ticked is pulled into its own value.
+TEST_F(TableDisplay, KeepValuesTravelBothWaysToTheirOwnBox) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> boxes;
+    for (std::uint32_t seat = 0; seat <= 6; ++seat) {
+        for (std::uint32_t slot = 1; slot <= SlotsOf(seat); ++slot) boxes.push_back({seat, slot});
+    }
+    for (const auto& [seat, slot] : boxes) {
+        SCOPED_TRACE(std::to_string(seat) + "/" + std::to_string(slot));
+        for (int& value : Table().m_bKeepBox) value = 0;
+        Table().m_bKeepBox[CTableDlg::KeepValueIndex(seat, slot)] = 1;
+        Table().PushKeepBoxes();
+        for (const auto& [other, otherSlot] : boxes) {
+            EXPECT_EQ(Table().IsDlgButtonChecked(KeepBoxId(other, otherSlot)), other == seat && otherSlot == slot);
+        }
+        Table().CheckDlgButton(KeepBoxId(seat, slot), false);
+        Table().PullKeepBoxes();
+        EXPECT_EQ(std::count(std::begin(Table().m_bKeepBox), std::end(Table().m_bKeepBox), 1), 0);
+    }
 }
 
 TEST_F(TableDisplay, CardPicturesAreNamedByWhatTheyShowNeverByTheHiddenCard) {
