@@ -36,7 +36,7 @@ public:
     }
     u32 ChoosePlay(const SeatView& view) override
     {
-        if (__builtin_popcount(ScratchGame(view).LegalSlots()) > 1)
+        if (CountCards(ScratchGame(view).LegalSlots()) > 1)
             Keep(kPlay, view);
         return CBaselinePlayer::ChoosePlay(view);
     }
