@@ -19,21 +19,29 @@ enum Kind { kBid, kTrumps, kKeeps, kPlay, kKinds };
 class ViewCollector : public CBaselinePlayer {
 public:
     explicit ViewCollector(std::vector<SeatView>* views) : m_views(views) {}
-    i32 ChooseBid(const SeatView& view) override { return Keep(kBid, view), CBaselinePlayer::ChooseBid(view); }
-    u32 ChooseTrumps(const SeatView& view) override { return Keep(kTrumps, view), CBaselinePlayer::ChooseTrumps(view); }
-    KeepChoice ChooseKeeps(const SeatView& view) override { return Keep(kKeeps, view), CBaselinePlayer::ChooseKeeps(view); }
+    i32 ChooseBid(const SeatView& view) override
+    {
+        Keep(kBid, view);
+        return CBaselinePlayer::ChooseBid(view);
+    }
+    u32 ChooseTrumps(const SeatView& view) override
+    {
+        Keep(kTrumps, view);
+        return CBaselinePlayer::ChooseTrumps(view);
+    }
+    KeepChoice ChooseKeeps(const SeatView& view) override
+    {
+        Keep(kKeeps, view);
+        return CBaselinePlayer::ChooseKeeps(view);
+    }
     u32 ChoosePlay(const SeatView& view) override
     {
-        if (ScratchLegalCount(view) > 1)
+        if (CountCards(ScratchGame(view).LegalSlots()) > 1)
             Keep(kPlay, view);
         return CBaselinePlayer::ChoosePlay(view);
     }
 
 private:
-    static u32 ScratchLegalCount(const SeatView& view)
-    {
-        return static_cast<u32>(__builtin_popcount(ScratchGame(view).LegalSlots()));
-    }
     void Keep(Kind kind, const SeatView& view) { m_views[kind].push_back(view); }
     std::vector<SeatView>* m_views;
 };

@@ -2,6 +2,9 @@
 // Sets of cards as 52-bit masks, and the rules of rank and following over them, tabulated once
 // per trump suit from the model's own operations so the search never scans a ranking row.
 #include <cstdint>
+#if defined(_MSC_VER)
+#include <intrin.h>
+#endif
 
 #include "model/cards.h"
 
@@ -11,9 +14,20 @@ constexpr CardMask CardBit(u32 card) { return CardMask{1} << card; }
 constexpr bool Holds(CardMask cards, u32 card) { return (cards >> card) & 1u; }
 constexpr CardMask kAllCards = (CardMask{1} << 52) - 1;
 
+#if defined(_MSC_VER)
+inline int CountCards(CardMask cards) { return static_cast<int>(__popcnt64(cards)); }
+// The lowest card code in a non-empty set.
+inline u32 FirstCard(CardMask cards)
+{
+    unsigned long index = 0;
+    _BitScanForward64(&index, cards);
+    return static_cast<u32>(index);
+}
+#else
 inline int CountCards(CardMask cards) { return __builtin_popcountll(cards); }
 // The lowest card code in a non-empty set.
 inline u32 FirstCard(CardMask cards) { return static_cast<u32>(__builtin_ctzll(cards)); }
+#endif
 
 struct TrumpRules {
     CardMask trumps;            // the trump suit and the ace of hearts
