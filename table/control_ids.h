@@ -3,9 +3,8 @@
 // Each returns 0 for a seat outside its rows.
 #include <cstdint>
 
-#include "model/seat_bounds.h"  // kSeats (the six panels), kHandSlots, kKittySlots
+#include "model/seat_bounds.h"  // kSeats (the six panels), kPlayingSeats, kHandSlots, kKittySlots
 
-constexpr std::uint32_t kPlayingSeats = 4;  // the game deals to and plays seats 1..4
 constexpr bool IsPlayingSeat(std::uint32_t seat) { return seat >= 1 && seat <= kPlayingSeats; }
 // The slots of a seat, or of the kitty for seat 0.
 constexpr std::uint32_t SlotsOf(std::uint32_t seat) { return seat == 0 ? kKittySlots : kHandSlots; }

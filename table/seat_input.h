@@ -7,7 +7,7 @@
 #include "model/seat_bounds.h"
 
 // The cards a seat keeps at its discard: its five slots, and for the high bidder the kitty's.
-struct KeepChoice {
+struct SeatKeeps {
     bool hand[kHandSlots] = {};
     bool kitty[kKittySlots] = {};
 };
@@ -31,7 +31,7 @@ public:
     // Otherwise it asks them on the seat's step and the seat's controls stay hidden.
     virtual bool UsesActionButton() const = 0;
     // The model's suggestion is in the keep flags when this is asked.
-    virtual KeepChoice ChooseKeeps(std::uint32_t seat) = 0;
+    virtual SeatKeeps ChooseKeeps(std::uint32_t seat) = 0;
     // A slot 1..5 among the legal plays, which are computed when this is asked.
     virtual std::uint32_t ChoosePlaySlot(std::uint32_t seat) = 0;
 };

@@ -96,7 +96,7 @@ public:
     void RunDiscardStep();
     void OnDiscardBox(std::uint32_t seat);
     bool AnyKeepChecked(std::uint32_t seat);
-    void ConfirmDiscard(const KeepChoice& choice);
+    void ConfirmDiscard(const SeatKeeps& choice);
     void StartPlay();
     void RunPlayStep();
     void OnPlayBox(std::uint32_t seat, std::uint32_t slot);
