@@ -21,5 +21,10 @@ enum PromptControlId {
     IDC_NAME_BOX = 1170,     // the name prompt's combo box
 };
 
+// The launcher's "Computer plays" boxes, seats 1..4: 1178..1181.
+enum ComputerSeatControlId {
+    IDC_COMPUTER_SEAT_FIRST = 1178,
+};
+
 // "&About Quorlin..." for IDS_ABOUTBOX, "" for any other id.
 const char* LoadResourceString(int id);
