@@ -32,6 +32,7 @@ void CTableDlg::RunBidStep() {
         RedrawWindow();
         AddLogLine(Format("%s's turn to bid", name.c_str()));
         const std::uint32_t choice = SeatInput(bidder).ChooseBid({bidder, m_nHighBid, bidder == m_nDealer});
+        m_handRecord.bid[bidder - 1] = static_cast<i32>(choice);
         if (choice != 0) {
             const std::string bid = Format("%d", static_cast<int>(choice));
             AddLogLine(Format("%s bids %s", name.c_str(), bid.c_str()));
@@ -53,6 +54,7 @@ void CTableDlg::RunBidStep() {
         return;
     }
     m_nBidder = 0;
+    m_handRecord.biddingOver = true;
     AddLogLine(Format("The bid is %d by %s", static_cast<int>(m_nHighBid), DisplayName(m_nHighBidder).c_str()));
     if (!g_bShowAllCards) ShowHand(m_nHighBidder, true);
     RedrawWindow();

@@ -89,6 +89,7 @@ bool CTableDlg::AnyKeepChecked(std::uint32_t seat) {
 
 void CTableDlg::ConfirmDiscard(const SeatKeeps& choice) {
     const std::uint32_t seat = m_nTurn;
+    const CardMask held = HeldCards(seat);
     std::uint32_t draws = 0;
     for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
         if (choice.hand[slot - 1]) continue;
@@ -101,6 +102,7 @@ void CTableDlg::ConfirmDiscard(const SeatKeeps& choice) {
         ReplaceKittyWithTrickArea(*this);
     }
     m_pGame->m_nDrawCount[seat - 1] = draws;
+    RecordDiscard(seat, held, draws);
     ShowSeatControls(seat, false);
     const std::string count = Format("%d", static_cast<int>(draws));
     SetDlgItemText(DrawBoxId(seat), count);

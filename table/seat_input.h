@@ -12,6 +12,9 @@ struct SeatKeeps {
     bool kitty[kKittySlots] = {};
 };
 
+// The decisions a seat is asked for, each on its own step.
+enum class SeatDecision { Bid, Trump, Keeps, Play };
+
 struct BidRequest {
     std::uint32_t seat;
     std::uint32_t highBid;  // 0 while nobody has bid
@@ -34,4 +37,10 @@ public:
     virtual SeatKeeps ChooseKeeps(std::uint32_t seat) = 0;
     // A slot 1..5 among the legal plays, which are computed when this is asked.
     virtual std::uint32_t ChoosePlaySlot(std::uint32_t seat) = 0;
+
+    // Told when the step that asks the seat's next decision is armed, with the table as the seat
+    // will see it at that step: an input that needs time can think during the step's pause.
+    virtual void PrepareDecision(std::uint32_t /*seat*/, SeatDecision /*decision*/) {}
+    // Whether the seat can answer now; the step waits another period while it cannot.
+    virtual bool Ready() const { return true; }
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include "model/game.h"
+#include "players/seat_view.h"
 #include "prompts/action_button.h"
 #include "table/seat_input.h"
 #include "toolkit/dialog.h"
@@ -111,6 +112,17 @@ public:
 
     void StopStepTimer();
     void StartStepTimer(unsigned id);
+
+    // Seats that are not people at the screen.
+    HandRecord m_handRecord;  // the hand's public events: what a computer seat's view is built from
+    bool IsComputerSeat(std::uint32_t seat) const;
+    std::uint32_t LonePersonSeat() const;            // the one seat a person plays, or 0
+    bool HandAlwaysFaceUp(std::uint32_t seat) const;  // seat 0 = kitty
+    std::uint32_t SeatAskedAt(unsigned step) const;   // 0 when the step asks no seat
+    void PrepareSeatFor(unsigned step);
+    bool SeatReadyFor(unsigned step);
+    CardMask HeldCards(std::uint32_t seat) const;
+    void RecordDiscard(std::uint32_t seat, CardMask held, std::uint32_t draws);
 
     void OnTimer(unsigned id) override;  // public so tests can send a stray id
 
