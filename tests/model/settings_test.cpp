@@ -18,6 +18,7 @@ TEST_F(Settings, ResetPutsBackTheStartValues)
     g_strSideName[1] = "Us";
     g_bShowAllCards = true;
     g_bDoubleShoots = true;
+    g_bComputerSeat[1] = true;
     ResetSettings();
     EXPECT_EQ(g_nPlayers, 0u);
     EXPECT_EQ(g_nGameType, 0u);
@@ -28,6 +29,8 @@ TEST_F(Settings, ResetPutsBackTheStartValues)
     }
     EXPECT_FALSE(g_bShowAllCards);
     EXPECT_FALSE(g_bDoubleShoots);
+    for (bool computer : g_bComputerSeat)
+        EXPECT_FALSE(computer);
 }
 
 TEST_F(Settings, DisplayNameFallsBackToTheSeatNumber)
