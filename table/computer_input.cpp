@@ -1,6 +1,7 @@
 #include "table/computer_input.h"
 
 #include <chrono>
+#include <system_error>
 
 #include "model/partners_game.h"
 #include "model/settings.h"
@@ -30,7 +31,9 @@ CComputerInput::Answer Decide(CSeatPlayer& player, SeatDecision decision, const 
 CComputerInput::CComputerInput(CTableDlg& table, std::unique_ptr<CSeatPlayer> player)
     : m_table(table), m_pPlayer(std::move(player)) {}
 
-CComputerInput::~CComputerInput() {
+CComputerInput::~CComputerInput() { FinishThinking(); }
+
+void CComputerInput::FinishThinking() {
     if (m_thought.valid()) m_thought.wait();
 }
 
@@ -42,14 +45,19 @@ SeatView CComputerInput::View(std::uint32_t seat) const {
 }
 
 void CComputerInput::PrepareDecision(std::uint32_t seat, SeatDecision decision) {
-    if (m_thought.valid()) m_thought.wait();  // an answer never asked for is dropped
+    FinishThinking();
+    m_thought = {};  // an answer never asked for is dropped
     if (m_table.m_pGame == nullptr || !IsPlayingSeat(seat)) return;
     m_thoughtDecision = decision;
     m_nThoughtSeat = seat;
     m_thoughtView = View(seat);
-    m_thought = std::async(std::launch::async, [player = m_pPlayer.get(), decision, view = m_thoughtView] {
-        return Decide(*player, decision, view);
-    });
+    try {
+        m_thought = std::async(std::launch::async, [player = m_pPlayer.get(), decision, view = m_thoughtView] {
+            return Decide(*player, decision, view);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the seat then decides when its step asks.
+    }
 }
 
 bool CComputerInput::Ready() const {

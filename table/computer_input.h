@@ -13,7 +13,6 @@ class CTableDlg;
 class CComputerInput : public ISeatInput {
 public:
     CComputerInput(CTableDlg& table, std::unique_ptr<CSeatPlayer> player);
-    // Waits for a thought still under way: it uses the player owned here.
     ~CComputerInput() override;
 
     std::uint32_t ChooseBid(const BidRequest& request) override;
@@ -23,6 +22,8 @@ public:
     std::uint32_t ChoosePlaySlot(std::uint32_t seat) override;
     void PrepareDecision(std::uint32_t seat, SeatDecision decision) override;
     bool Ready() const override;
+    // Waits for a thought under way, if any: it uses the player owned here.
+    void FinishThinking();
 
     // For tests: a step waits for the thought instead of letting a period pass, so that the
     // number of steps does not depend on how fast the machine thinks.
