@@ -186,6 +186,46 @@ TEST_F(ComputerSeatTest, OnlyAPersonAloneAgainstComputersSeesTheirHandThroughout
     }
 }
 
+// A computer dealer that always answers the same bid, counting how often it is asked.
+class FixedBidder : public CBaselinePlayer {
+public:
+    FixedBidder(i32 bid, int* asked) : m_bid(bid), m_asked(asked) {}
+    i32 ChooseBid(const SeatView&) override { return ++*m_asked, m_bid; }
+
+private:
+    i32 m_bid;
+    int* m_asked;
+};
+
+TEST_F(ComputerSeatTest, AComputerDealerIsBaggedUnaskedMayHoldAtThirtyAndCannotUnderbid) {
+    struct Case {
+        const char* what;
+        std::map<u32, u32> personBids;  // seats 2..4
+        i32 answer;                     // what the dealer's player says when asked
+        int asked;
+        const char* line;
+        u32 highBidder, highBid;
+    };
+    const Case cases[] = {
+        {"everybody passes", {}, 20, 0, "Dealer is bagged", 1, 15},
+        {"seat 3 bids 30", {{3, 30}}, 30, 1, "Player 1 bids 30", 1, 30},
+        {"an answer under the high bid", {{2, 25}}, 20, 1, "Player 1 passes", 2, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptBids(c.personBids);
+        OpenTable();
+        int asked = 0;
+        m_table->SetSeatInput(1, std::make_unique<CComputerInput>(*m_table, std::make_unique<FixedBidder>(c.answer, &asked)));
+        for (int tick = 0; tick < 100 && ArmedStep() != TIMER_TRUMP && !HasFailure(); ++tick) Tick();
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_TRUE(LogHas(c.line));
+        EXPECT_EQ(m_table->m_nHighBidder, c.highBidder);
+        EXPECT_EQ(m_table->m_nHighBid, c.highBid);
+        m_table.reset();
+    }
+}
+
 // The record the computers' views are built from, after a hand played by people through the
 // prompts and buttons: bids in seat order, each seat's own discards (the bidder's untaken kitty
 // cards among them), and the cards in the order played.
