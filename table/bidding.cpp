@@ -16,13 +16,15 @@ void CTableDlg::StartBidding() {
     StartStepTimer(TIMER_BID);
 }
 
+// Nobody bid before the dealer, who then holds the hand at the lowest bid without being asked.
+bool CTableDlg::DealerIsBagged() const { return m_nBidder == m_nDealer && m_nHighBidder == 0; }
+
 void CTableDlg::RunBidStep() {
     StopStepTimer();
     const std::uint32_t bidder = m_nBidder;
     const std::string name = DisplayName(bidder);
     ShowHand(bidder, true);
-    if (bidder == m_nDealer && m_nHighBidder == 0) {
-        // Nobody bid: the dealer holds the hand at the lowest bid without being asked.
+    if (DealerIsBagged()) {
         m_nHighBidder = m_nDealer;
         m_nHighBid = kBaggedBid;
         m_pGame->m_nWinningBid = static_cast<i32>(kBaggedBid);

@@ -5,8 +5,7 @@
 
 std::uint32_t CTableDlg::SeatAskedAt(unsigned step) const {
     switch (step) {
-    // A bagged dealer is not asked.
-    case TIMER_BID: return m_nBidder == m_nDealer && m_nHighBidder == 0 ? 0 : m_nBidder;
+    case TIMER_BID: return DealerIsBagged() ? 0 : m_nBidder;
     case TIMER_TRUMP: return m_nHighBidder;
     case TIMER_DISCARD:
     case TIMER_PLAY: return m_nTurn;

@@ -91,6 +91,7 @@ public:
     // The phases: each starts where the one before ends.
     void StartBidding();
     void RunBidStep();
+    bool DealerIsBagged() const;  // at the dealer's bidding step
     void StartTrumps();
     void RunTrumpStep();
     void StartDiscards();
