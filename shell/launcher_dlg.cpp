@@ -10,7 +10,6 @@
 #include "table/table_dlg.h"
 
 namespace {
-constexpr std::uint32_t kStartPlayers = 4;
 constexpr int ComputerSeatBoxId(std::uint32_t seat) { return IDC_COMPUTER_SEAT_FIRST + static_cast<int>(seat) - 1; }
 constexpr int kStartGameTypeEntry = 1;  // "Teams of 2"
 }  // namespace

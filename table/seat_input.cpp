@@ -1,5 +1,5 @@
 // A seat's boxes and action button, and the input behind each seat: clicks go to the phase
-// that waits for them, and a person's input is there until something else takes the seat.
+// that waits for them; a seat is a person's unless the program's setting gives it the computer.
 #include "table/computer_input.h"
 #include "table/control_ids.h"
 #include "table/table_dlg.h"

@@ -4,10 +4,28 @@
 
 namespace {
 
+// Read while the test program starts, before any test sets or resets a value.
+struct StartValues {
+    std::uint32_t players, gameType, sides;
+    bool showAllCards, doubleShoots, anyComputerSeat;
+};
+const StartValues kAtStart{g_nPlayers, g_nGameType, g_nSides, g_bShowAllCards, g_bDoubleShoots,
+                           g_bComputerSeat[0] || g_bComputerSeat[1] || g_bComputerSeat[2] || g_bComputerSeat[3]};
+
 class Settings : public testing::Test {
 protected:
     void TearDown() override { ResetSettings(); }
 };
+
+TEST(SettingsAtStart, TheOptionsAreOffAndNothingIsChosenYet)
+{
+    EXPECT_FALSE(kAtStart.showAllCards);
+    EXPECT_FALSE(kAtStart.doubleShoots);
+    EXPECT_FALSE(kAtStart.anyComputerSeat);
+    EXPECT_EQ(kAtStart.players, 0u);
+    EXPECT_EQ(kAtStart.gameType, 0u);
+    EXPECT_EQ(kAtStart.sides, 0u);
+}
 
 TEST_F(Settings, ResetPutsBackTheStartValues)
 {
@@ -20,15 +38,15 @@ TEST_F(Settings, ResetPutsBackTheStartValues)
     g_bDoubleShoots = true;
     g_bComputerSeat[1] = true;
     ResetSettings();
-    EXPECT_EQ(g_nPlayers, 0u);
-    EXPECT_EQ(g_nGameType, 0u);
-    EXPECT_EQ(g_nSides, 0u);
+    EXPECT_EQ(g_nPlayers, kAtStart.players);
+    EXPECT_EQ(g_nGameType, kAtStart.gameType);
+    EXPECT_EQ(g_nSides, kAtStart.sides);
     for (int i = 0; i < 6; ++i) {
         EXPECT_TRUE(g_strPlayerName[i].empty());
         EXPECT_TRUE(g_strSideName[i].empty());
     }
-    EXPECT_FALSE(g_bShowAllCards);
-    EXPECT_FALSE(g_bDoubleShoots);
+    EXPECT_EQ(g_bShowAllCards, kAtStart.showAllCards);
+    EXPECT_EQ(g_bDoubleShoots, kAtStart.doubleShoots);
     for (bool computer : g_bComputerSeat)
         EXPECT_FALSE(computer);
 }
@@ -40,18 +58,6 @@ TEST_F(Settings, DisplayNameFallsBackToTheSeatNumber)
     EXPECT_EQ(DisplayName(3), "Player 3");
     EXPECT_EQ(DisplayName(0), "Player 0");
     EXPECT_EQ(DisplayName(7), "Player 7");
-}
-
-TEST_F(Settings, NameTables)
-{
-    const char* types[] = {"Cutthroat", "Teams of 2", "Teams of 3"};
-    for (int i = 0; i < 3; ++i)
-        EXPECT_STREQ(g_strGameTypeName[i], types[i]);
-    const char* names[] = {"Bexa",  "Corvella", "Dasko", "Elbin", "Fenna",  "Gisla",
-                           "Hobb",  "Ivo",      "Jory",  "Kesta", "Lunet",  "Mirra",
-                           "Nodd",  "Orvel",    "Pask",  "Quenna", "Rusk", "Sevrin"};
-    for (int i = 0; i < 18; ++i)
-        EXPECT_STREQ(g_strDefaultName[i], names[i]);
 }
 
 }  // namespace

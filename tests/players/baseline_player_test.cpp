@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BaselineBid,
                                            BidCase{"5c Jc Ah 9d 2s", 15, 20},  // the ace of hearts is a third
                                            BidCase{"5c Jc Ah Kc 2s", 20, 25},
                                            BidCase{"5c Jc Ah Kc 2s", 25, 0},  // would not go to 30
-                                           BidCase{"Kd 9c 7h 3s 2h", 0, 0}));
+                                           BidCase{"Kd 9c 7h 3s 2h", 0, 0}),
+                         [](const ::testing::TestParamInfo<BidCase>& info) { return "case_" + std::to_string(info.index); });
 
 TEST(Baseline, TheDealerHoldsAtThirtyOnlyWithFiveTopTrumps)
 {

@@ -61,6 +61,25 @@ StrongSettings QuickSettings()
 StackedHand FirstHand() { return {"Kh 9c Qs 3d 7c", "Ks 4h 8d Td 2c", "3h 6d Jd Ac 8c", "2s Js 8h 5s 4c", "Qd 6h 9s"}; }
 StackedHand SecondHand() { return {"8c 9c Qd 3d 6h", "Ks 4h 8d Td 2c", "3h 4c Jd Ac Kh", "2s Js 7c 5s Qs", "6d 8h 9s"}; }
 
+// Everything a view holds, field by field.
+void ExpectSameView(const SeatView& a, const SeatView& b)
+{
+    EXPECT_TRUE(std::equal(a.hand, a.hand + 5, b.hand));
+    EXPECT_TRUE(std::equal(a.kitty, a.kitty + 3, b.kitty));
+    EXPECT_TRUE(std::equal(a.bid, a.bid + 4, b.bid));
+    EXPECT_TRUE(std::equal(a.cannotHold, a.cannotHold + 4, b.cannotHold));
+    EXPECT_TRUE(std::equal(a.drawCount, a.drawCount + 4, b.drawCount));
+    EXPECT_EQ(a.playedCount, b.playedCount);
+    for (u32 i = 0; i < a.playedCount; ++i) {
+        EXPECT_EQ(a.played[i].seat, b.played[i].seat);
+        EXPECT_EQ(a.played[i].card, b.played[i].card);
+    }
+    EXPECT_EQ(a.highBid, b.highBid);
+    EXPECT_EQ(a.highBidder, b.highBidder);
+    EXPECT_EQ(a.trumpSuit, b.trumpSuit);
+    EXPECT_EQ(a.ownDiscards, b.ownDiscards);
+}
+
 TEST(SeatView, HandsThatDifferOnlyInUnseenCardsGiveTheSameDecisions)
 {
     StackedHand first = FirstHand();
@@ -71,6 +90,7 @@ TEST(SeatView, HandsThatDifferOnlyInUnseenCardsGiveTheSameDecisions)
     }
     const SeatView a = ObserveSeat(first.game, first.record, 2);
     const SeatView b = ObserveSeat(second.game, second.record, 2);
+    ExpectSameView(a, b);
     CStrongPlayer playerA(5, QuickSettings());
     CStrongPlayer playerB(5, QuickSettings());
     EXPECT_EQ(playerA.ChoosePlay(a), playerB.ChoosePlay(b));
@@ -79,7 +99,27 @@ TEST(SeatView, HandsThatDifferOnlyInUnseenCardsGiveTheSameDecisions)
     EXPECT_TRUE(std::equal(keepA.keep, keepA.keep + 5, keepB.keep));
     EXPECT_EQ(playerA.ChooseTrumps(a), playerB.ChooseTrumps(b));
     EXPECT_EQ(playerA.ChooseBid(a), playerB.ChooseBid(b));
-    EXPECT_EQ(a.cannotHold[2], b.cannotHold[2]);
+}
+
+TEST(SeatView, AtTheBiddingTheOtherHandsAndTheKittyAreUnseen)
+{
+    StackedHand first = FirstHand();
+    StackedHand second = SecondHand();
+    for (StackedHand* hand : {&first, &second}) {
+        hand->record.biddingOver = false;
+        hand->record.bid[2] = kNotAsked;
+        hand->record.bid[1] = kNotAsked;
+        hand->record.bid[0] = kNotAsked;
+    }
+    const SeatView a = ObserveSeat(first.game, first.record, 2);
+    const SeatView b = ObserveSeat(second.game, second.record, 2);
+    EXPECT_EQ(a.trumpSuit, NO_TRUMP);
+    EXPECT_EQ(a.highBid, 20);
+    EXPECT_EQ(a.highBidder, 4u);
+    ExpectSameView(a, b);
+    CStrongPlayer playerA(8, QuickSettings());
+    CStrongPlayer playerB(8, QuickSettings());
+    EXPECT_EQ(playerA.ChooseBid(a), playerB.ChooseBid(b));
 }
 
 TEST(SeatView, OnlyTheBidderSeesTheKittyAndOnlyOnceItsDiscardHasCome)

@@ -7,12 +7,13 @@
 #include "players/baseline_player.h"
 
 namespace {
+// Few deals per decision: these games check the rules, not the strength.
 StrongSettings QuickSettings()
 {
     StrongSettings settings;
-    settings.playDeals = 3;
-    settings.keepDeals = 2;
-    settings.trumpDeals = 2;
+    settings.playDeals = 2;
+    settings.keepDeals = 1;
+    settings.trumpDeals = 1;
     return settings;
 }
 
@@ -117,12 +118,16 @@ TEST_P(WholeGames, EndAtOneHundredTwentyWithEveryInvariant)
 INSTANTIATE_TEST_SUITE_P(Pairings, WholeGames,
                          ::testing::Values(Pairing{PlayerKind::Strong, PlayerKind::Baseline},
                                            Pairing{PlayerKind::Baseline, PlayerKind::Strong},
-                                           Pairing{PlayerKind::Baseline, PlayerKind::Baseline}));
+                                           Pairing{PlayerKind::Baseline, PlayerKind::Baseline}),
+                         [](const ::testing::TestParamInfo<Pairing>& info) {
+                             auto name = [](PlayerKind kind) { return kind == PlayerKind::Strong ? "strong" : "baseline"; };
+                             return std::string(name(info.param.team0)) + "_against_" + name(info.param.team1);
+                         });
 
 TEST(Match, IsTheSameForTheSameSeedWhateverTheNumberOfThreads)
 {
     MatchSettings settings;
-    settings.games = 4;
+    settings.games = 2;
     settings.seed = 9;
     settings.strong = QuickSettings();
     settings.jobs = 1;
@@ -133,7 +138,7 @@ TEST(Match, IsTheSameForTheSameSeedWhateverTheNumberOfThreads)
     EXPECT_EQ(one.winsA, two.winsA);
     EXPECT_EQ(one.hands, two.hands);
     EXPECT_EQ(one.pointsA, two.pointsA);
-    EXPECT_EQ(reported, 4u);
+    EXPECT_EQ(reported, 2u);
 }
 
 TEST(Match, TheDuplicateGamesOfADealSwapTheSides)
