@@ -6,9 +6,11 @@
 #include "model/settings.h"
 #include "prompts/name_dlg.h"
 #include "res/resource_ids.h"
+#include "table/control_ids.h"
 #include "table/table_dlg.h"
 
 namespace {
+constexpr int ComputerSeatBoxId(std::uint32_t seat) { return IDC_COMPUTER_SEAT_FIRST + static_cast<int>(seat) - 1; }
 constexpr int kStartGameTypeEntry = 1;  // "Teams of 2"
 }  // namespace
 
@@ -20,6 +22,8 @@ CLauncherDlg::CLauncherDlg() : CDialog(IDD_LAUNCHER), m_hIcon(IDR_MAINFRAME) {
     OnClicked(IDC_SHOW_ALL_CARDS, [this] { OnShowAllCards(); });
     OnClicked(IDC_DOUBLE_SHOOTS, [this] { OnDoubleShoots(); });
     OnClicked(IDC_HELP, [this] { OnHelp(); });
+    for (std::uint32_t seat = 1; seat <= kPlayingSeats; ++seat)
+        OnClicked(ComputerSeatBoxId(seat), [this, seat] { OnComputerSeat(seat); });
 }
 
 void CLauncherDlg::DoDataExchange(CDataExchange& dx) {
@@ -93,6 +97,10 @@ void CLauncherDlg::OnPickNames() {
 void CLauncherDlg::OnShowAllCards() { g_bShowAllCards = IsDlgButtonChecked(IDC_SHOW_ALL_CARDS); }
 
 void CLauncherDlg::OnDoubleShoots() { g_bDoubleShoots = IsDlgButtonChecked(IDC_DOUBLE_SHOOTS); }
+
+void CLauncherDlg::OnComputerSeat(std::uint32_t seat) {
+    if (IsPlayingSeat(seat)) g_bComputerSeat[seat - 1] = IsDlgButtonChecked(ComputerSeatBoxId(seat));
+}
 
 void CLauncherDlg::OnHelp() { ShowHelp(*this, m_helpPlaces); }
 

@@ -21,6 +21,7 @@ public:
     void OnPickNames();
     void OnShowAllCards();
     void OnDoubleShoots();
+    void OnComputerSeat(std::uint32_t seat);  // seats 1..4
     void OnHelp();
 
 protected:

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/seat_bounds.h"  // kSeats (the six panels), kHandSlots, kKittySlots
+#include "model/seat_bounds.h"  // kSeats (the six panels), kPlayingSeats, kHandSlots, kKittySlots
 #include "res/resource_ids.h"
 
-constexpr std::uint32_t kPlayingSeats = 4;  // the game deals to and plays seats 1..4
 constexpr bool IsPlayingSeat(std::uint32_t seat) { return seat >= 1 && seat <= kPlayingSeats; }
 // The slots of a seat, or of the kitty for seat 0.
 constexpr std::uint32_t SlotsOf(std::uint32_t seat) { return seat == 0 ? kKittySlots : kHandSlots; }

@@ -23,7 +23,7 @@ std::uint32_t CTableDlg::DrawFreshCard() {
 void CTableDlg::DealCardAtCursor() {
     const std::uint32_t card = DrawFreshCard();
     m_pGame->PlaceCard(m_nTurn, m_nTurnSlot, card);
-    ShowCard(g_bShowAllCards ? card : HIDDEN_CARD, CardPictureId(m_nTurn, m_nTurnSlot));
+    ShowCard(HandAlwaysFaceUp(m_nTurn) ? card : HIDDEN_CARD, CardPictureId(m_nTurn, m_nTurnSlot));
     Trace(FMT_COMPILE("Dealing player {} card {} {}"), static_cast<int>(m_nTurn), static_cast<int>(m_nTurnSlot),
           CardText(card));
 }
@@ -43,6 +43,7 @@ void CTableDlg::NewHand() {
     for (std::uint32_t slot = 1; slot <= 3; ++slot) ShowCard(NO_CARD, CardPictureId(0, slot));
     m_bPlayPhase = false;
     m_pGame->ResetHand();
+    m_handRecord.Start(m_nDealer);
     m_nTurnSlot = 1;
     m_pGame->ClearHands();
 }
@@ -69,7 +70,7 @@ void CTableDlg::RunDealStep() {
         return;
     }
     m_pGame->SortHand(m_nTurn, false);
-    if (g_bShowAllCards) ShowHand(m_nTurn, true);
+    if (HandAlwaysFaceUp(m_nTurn)) ShowHand(m_nTurn, true);
     if (m_nTurn != m_nDealer) {
         m_nTurn = m_pGame->NextSeat(m_nTurn);
         m_nTurnSlot = 4;

@@ -9,7 +9,7 @@ namespace {
 
 // Moves the kitty cards whose boxes are ticked into the bidder's empty slots; the cards that
 // find no room are refused with a message. Returns how many were taken.
-std::uint32_t TakeKittyCards(CTableDlg& table, std::uint32_t seat, const KeepChoice& choice) {
+std::uint32_t TakeKittyCards(CTableDlg& table, std::uint32_t seat, const SeatKeeps& choice) {
     CGame& game = *table.m_pGame;
     std::uint32_t taken = 0;
     std::uint32_t from = 1;
@@ -87,8 +87,9 @@ bool CTableDlg::AnyKeepChecked(std::uint32_t seat) {
     return false;
 }
 
-void CTableDlg::ConfirmDiscard(const KeepChoice& choice) {
+void CTableDlg::ConfirmDiscard(const SeatKeeps& choice) {
     const std::uint32_t seat = m_nTurn;
+    const CardMask held = HeldCards(seat);
     std::uint32_t draws = 0;
     for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
         if (choice.hand[slot - 1]) continue;
@@ -101,6 +102,7 @@ void CTableDlg::ConfirmDiscard(const KeepChoice& choice) {
         ReplaceKittyWithTrickArea(*this);
     }
     m_pGame->m_nDrawCount[seat - 1] = draws;
+    RecordDiscard(seat, held, draws);
     ShowSeatControls(seat, false);
     const std::string count = Format("%d", static_cast<int>(draws));
     SetDlgItemText(DrawBoxId(seat), count);

@@ -20,6 +20,8 @@ void CTableDlg::ShowCard(std::uint32_t code, int id) {
 
 void CTableDlg::ShowHand(std::uint32_t seat, bool show) {
     if (!IsSeat(seat)) return;
+    // A computer's cards are not shown for its turn; the lone person's are never turned down.
+    show = show ? g_bShowAllCards || !IsComputerSeat(seat) : seat == LonePersonSeat();
     for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
         const std::uint32_t card = m_pGame ? m_pGame->m_nHand[seat - 1][slot - 1] : NO_CARD;
         const bool faceDown = !show && card != NO_CARD;

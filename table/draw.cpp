@@ -7,7 +7,7 @@ namespace {
 
 void SortWithTrumps(CTableDlg& table, std::uint32_t seat) {
     table.m_pGame->SortHand(seat, true);
-    if (g_bShowAllCards) table.ShowHand(seat, true);
+    if (table.HandAlwaysFaceUp(seat)) table.ShowHand(seat, true);
 }
 
 bool SlotEmpty(const CGame& game, std::uint32_t seat, std::uint32_t slot) {
@@ -22,7 +22,7 @@ void CTableDlg::StartDraw() {
     // sorted here when it stands pat.
     if (m_pGame->m_nDrawCount[first - 1] == 0) {
         m_pGame->SortHand(first, true);
-        if (g_bShowAllCards) {
+        if (HandAlwaysFaceUp(first)) {
             ShowHand(first, false);
             ShowHand(first, true);
         }

@@ -34,8 +34,8 @@ std::uint32_t CPersonInput::ChooseTrump(std::uint32_t seat) {
 }
 
 // The boxes as they were when the action button was pressed.
-KeepChoice CPersonInput::ChooseKeeps(std::uint32_t seat) {
-    KeepChoice choice;
+SeatKeeps CPersonInput::ChooseKeeps(std::uint32_t seat) {
+    SeatKeeps choice;
     for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
         choice.hand[slot - 1] = m_table.m_bKeepBox[CTableDlg::KeepValueIndex(seat, slot)] != 0;
     }

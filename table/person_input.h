@@ -12,7 +12,7 @@ public:
     std::uint32_t ChooseBid(const BidRequest& request) override;
     std::uint32_t ChooseTrump(std::uint32_t seat) override;
     bool UsesActionButton() const override { return true; }
-    KeepChoice ChooseKeeps(std::uint32_t seat) override;
+    SeatKeeps ChooseKeeps(std::uint32_t seat) override;
     std::uint32_t ChoosePlaySlot(std::uint32_t seat) override;
 
 private:

@@ -30,7 +30,7 @@ bool CTableDlg::OnInitDialog() {
 }
 
 void CTableDlg::OnTimer(unsigned id) {
-    if (m_pGame != nullptr) {
+    if (m_pGame != nullptr && SeatReadyFor(id)) {
         switch (id) {
         case TIMER_DEAL: RunDealStep(); break;
         case TIMER_BID: RunBidStep(); break;
@@ -63,6 +63,7 @@ void CTableDlg::StartStepTimer(unsigned id) {
     // Only one step timer at a time, whoever forgot to stop the last one.
     StopStepTimer();
     m_nTimer = SetTimer(id, kStepPeriodMs);
+    PrepareSeatFor(id);
 }
 
 TablePhase CTableDlg::CurrentPhase() const {

@@ -74,6 +74,7 @@ void CTableDlg::ConfirmPlay(std::uint32_t slot) {
     if (slot < 1 || slot > kHandSlots || !IsPlayable(*m_pGame, seat, slot)) return;
     const std::uint32_t card = m_pGame->m_nHand[seat - 1][slot - 1];
     m_pGame->PlayCard(seat, slot, card);
+    m_handRecord.RecordPlay(seat, card);
     ShowCard(NO_CARD, CardPictureId(seat, slot));
     ShowCard(card, PlayedCardId(seat));
     AddLogLine(Format("%s plays card %s", DisplayName(seat).c_str(), CardText(card).c_str()));

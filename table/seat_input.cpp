@@ -1,13 +1,13 @@
 // A seat's boxes and action button, and the input behind each seat: clicks go to the phase
-// that waits for them, and a person's input is there until something else takes the seat.
-#include "table/person_input.h"
+// that waits for them; a seat is a person's unless the program's setting gives it the computer.
+#include "table/computer_input.h"
 #include "table/control_ids.h"
 #include "table/table_dlg.h"
 
 void CTableDlg::BindSeatControls() {
     // Only seats 1..4 play; the panels of seats 5 and 6 and the kitty's boxes never act.
     for (std::uint32_t seat = 1; seat <= kPlayingSeats; ++seat) {
-        m_pSeatInput[seat - 1] = std::make_unique<CPersonInput>(*this);
+        m_pSeatInput[seat - 1] = MakeSeatInput(*this, seat);
         OnClicked(ActionButtonId(seat), [this] { OnActionButton(); });
         for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
             OnClicked(KeepBoxId(seat, slot), [this, seat, slot] { OnKeepBox(seat, slot); });

@@ -7,10 +7,13 @@
 #include "model/seat_bounds.h"
 
 // The cards a seat keeps at its discard: its five slots, and for the high bidder the kitty's.
-struct KeepChoice {
+struct SeatKeeps {
     bool hand[kHandSlots] = {};
     bool kitty[kKittySlots] = {};
 };
+
+// The decisions a seat is asked for, each on its own step.
+enum class SeatDecision { Bid, Trump, Keeps, Play };
 
 struct BidRequest {
     std::uint32_t seat;
@@ -31,7 +34,13 @@ public:
     // Otherwise it asks them on the seat's step and the seat's controls stay hidden.
     virtual bool UsesActionButton() const = 0;
     // The model's suggestion is in the keep flags when this is asked.
-    virtual KeepChoice ChooseKeeps(std::uint32_t seat) = 0;
+    virtual SeatKeeps ChooseKeeps(std::uint32_t seat) = 0;
     // A slot 1..5 among the legal plays, which are computed when this is asked.
     virtual std::uint32_t ChoosePlaySlot(std::uint32_t seat) = 0;
+
+    // Told when the step that asks the seat's next decision is armed, with the table as the seat
+    // will see it at that step: an input that needs time can think during the step's pause.
+    virtual void PrepareDecision(std::uint32_t /*seat*/, SeatDecision /*decision*/) {}
+    // Whether the seat can answer now; the step waits another period while it cannot.
+    virtual bool Ready() const { return true; }
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include "model/game.h"
+#include "players/seat_view.h"
 #include "prompts/action_button.h"
 #include "table/seat_input.h"
 #include "toolkit/dialog.h"
@@ -90,13 +91,14 @@ public:
     // The phases: each starts where the one before ends.
     void StartBidding();
     void RunBidStep();
+    bool DealerIsBagged() const;  // at the dealer's bidding step
     void StartTrumps();
     void RunTrumpStep();
     void StartDiscards();
     void RunDiscardStep();
     void OnDiscardBox(std::uint32_t seat);
     bool AnyKeepChecked(std::uint32_t seat);
-    void ConfirmDiscard(const KeepChoice& choice);
+    void ConfirmDiscard(const SeatKeeps& choice);
     void StartPlay();
     void RunPlayStep();
     void OnPlayBox(std::uint32_t seat, std::uint32_t slot);
@@ -111,6 +113,17 @@ public:
 
     void StopStepTimer();
     void StartStepTimer(unsigned id);
+
+    // Seats that are not people at the screen.
+    HandRecord m_handRecord;  // the hand's public events: what a computer seat's view is built from
+    bool IsComputerSeat(std::uint32_t seat) const;
+    std::uint32_t LonePersonSeat() const;            // the one seat a person plays, or 0
+    bool HandAlwaysFaceUp(std::uint32_t seat) const;  // seat 0 = kitty
+    std::uint32_t SeatAskedAt(unsigned step) const;   // 0 when the step asks no seat
+    void PrepareSeatFor(unsigned step);
+    bool SeatReadyFor(unsigned step);
+    CardMask HeldCards(std::uint32_t seat) const;
+    void RecordDiscard(std::uint32_t seat, CardMask held, std::uint32_t draws);
 
     void OnTimer(unsigned id) override;  // public so tests can send a stray id
 

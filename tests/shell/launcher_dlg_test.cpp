@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <cctype>
+#include <cstring>
+#include <set>
+
 #include "res/resource_ids.h"
+#include "res/templates.h"
 #include "shell_fixture.h"
 #include "table/control_ids.h"
 #include "table/table_dlg.h"
@@ -163,6 +170,44 @@ TEST_F(LauncherTest, TwoGamesInARowEachStartFreshWithTheNamesKept) {
     }
     EXPECT_EQ(g_strPlayerName[0], "Ann");
     EXPECT_EQ(g_nSides, 2u);
+}
+
+TEST_F(LauncherTest, ComputerPlaysBoxesStartUntickedAnswerTheirMnemonicsAndLastAcrossGames) {
+    auto box = [](std::uint32_t seat) { return IDC_COMPUTER_SEAT_FIRST + static_cast<int>(seat) - 1; };
+    for (std::uint32_t seat = 1; seat <= 4; ++seat) {
+        EXPECT_FALSE(m_launcher.IsDlgButtonChecked(box(seat))) << "seat " << seat;
+        EXPECT_FALSE(g_bComputerSeat[seat - 1]) << "seat " << seat;
+    }
+
+    // Every mnemonic of the launcher belongs to one control.
+    std::set<char> letters;
+    for (const ControlDef& control : FindDialogTemplate(IDD_LAUNCHER)->controls) {
+        const char* amp = std::strchr(control.text, '&');
+        if (amp == nullptr) continue;
+        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(amp[1])));
+        EXPECT_TRUE(letters.insert(letter).second) << "'" << letter << "' in \"" << control.text << "\"";
+    }
+
+    QApplication::setActiveWindow(m_launcher.GetImpl().window);
+    for (Qt::Key key : {Qt::Key_2, Qt::Key_3, Qt::Key_4}) QTest::keyClick(m_launcher.GetImpl().window, key, Qt::AltModifier);
+    const std::vector<bool> expected{false, true, true, true};
+    EXPECT_EQ(std::vector<bool>(std::begin(g_bComputerSeat), std::end(g_bComputerSeat)), expected);
+
+    std::vector<std::vector<bool>> computersSeen;
+    Answer(IDD_TABLE, [&computersSeen](CDialog& dialog) {
+        auto& table = dynamic_cast<CTableDlg&>(dialog);
+        std::vector<bool> computers;
+        for (std::uint32_t seat = 1; seat <= 4; ++seat) computers.push_back(table.IsComputerSeat(seat));
+        computersSeen.push_back(computers);
+        table.PressCloseBox();
+    });
+    m_launcher.ClickDlgButton(IDC_START_GAME);
+    m_launcher.ClickDlgButton(IDC_START_GAME);
+    EXPECT_EQ(computersSeen, (std::vector<std::vector<bool>>{expected, expected}));
+    for (std::uint32_t seat = 1; seat <= 4; ++seat) EXPECT_EQ(m_launcher.IsDlgButtonChecked(box(seat)), expected[seat - 1]);
+
+    m_launcher.ClickDlgButton(box(3));
+    EXPECT_FALSE(g_bComputerSeat[2]);
 }
 
 }  // namespace

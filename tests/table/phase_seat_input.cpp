@@ -33,8 +33,8 @@ public:
     }
     std::uint32_t ChooseTrump(std::uint32_t) override { return kSpades; }
     bool UsesActionButton() const override { return false; }
-    KeepChoice ChooseKeeps(std::uint32_t) override {
-        KeepChoice all;
+    SeatKeeps ChooseKeeps(std::uint32_t) override {
+        SeatKeeps all;
         for (bool& kept : all.hand) kept = true;
         return all;
     }
