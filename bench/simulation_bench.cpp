@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game_simulation.h"
+#include "simulation/game_simulation.h"
 #include "model/trace.h"
 
 namespace {

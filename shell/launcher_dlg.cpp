@@ -9,7 +9,7 @@
 #include "table/table_dlg.h"
 
 namespace {
-constexpr std::uint32_t kStartPlayers = 4;
+constexpr u32 kStartPlayers = 4;
 constexpr int kStartGameTypeEntry = 1;  // "Teams of 2"
 }  // namespace
 
@@ -37,7 +37,7 @@ bool CLauncherDlg::OnInitDialog() {
 
     g_nGameType = 0;
     g_nPlayers = kMinPlayers;
-    for (std::uint32_t players = kMinPlayers; players <= kMaxPlayers; ++players)
+    for (u32 players = kMinPlayers; players <= kMaxPlayers; ++players)
         m_cbPlayers.AddString(Format("%u", players));
     m_cbPlayers.SetCurSel(static_cast<int>(kStartPlayers - kMinPlayers));
     OnPlayersChanged();
@@ -53,14 +53,14 @@ void CLauncherDlg::OnPlayersChanged() {
         m_cbPlayers.SetCurSel(static_cast<int>(g_nPlayers - kMinPlayers));
         return;
     }
-    g_nPlayers = static_cast<std::uint32_t>(index) + kMinPlayers;
+    g_nPlayers = static_cast<u32>(index) + kMinPlayers;
     g_nGameType = KeptGameType(g_nGameType, g_nPlayers);
     FillGameTypes();
 }
 
 void CLauncherDlg::FillGameTypes() {
     m_cbGameType.ResetContent();
-    for (std::uint32_t type = 1; type <= OfferedGameTypes(g_nPlayers); ++type)
+    for (u32 type = 1; type <= OfferedGameTypes(g_nPlayers); ++type)
         m_cbGameType.AddString(g_strGameTypeName[type - 1]);
     m_cbGameType.SetCurSel(static_cast<int>(g_nGameType) - 1);
 }
@@ -71,7 +71,7 @@ void CLauncherDlg::OnGameTypeChanged() {
         m_cbGameType.SetCurSel(static_cast<int>(g_nGameType) - 1);
         return;
     }
-    g_nGameType = static_cast<std::uint32_t>(index) + 1;
+    g_nGameType = static_cast<u32>(index) + 1;
 }
 
 void CLauncherDlg::OnStartGame() {

@@ -60,7 +60,6 @@ public:
 
 class CListView : public CWndRef {
 public:
-    void SetReportView();
     void InsertColumn(int column, const std::string& title, int widthPixels);
     int GetColumnCount() const;
     std::string GetColumnTitle(int column) const;

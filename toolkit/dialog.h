@@ -56,7 +56,6 @@ public:
     int GetPictureBitmap(int id) const;              // resource shown, 0 none
     void SetAccessibleName(int id, const std::string& name);
     std::string GetAccessibleName(int id) const;
-    void RedrawControl(int id);
 
     // The window.
     void SetWindowText(const std::string& text);

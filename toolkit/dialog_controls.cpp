@@ -94,11 +94,3 @@ std::string CDialog::GetAccessibleName(int id) const {
     return control ? control->accessibleName().toStdString() : std::string();
 }
 
-void CDialog::RedrawControl(int id) {
-    QWidget* control = m_pImpl->Control(id);
-    if (!control) return;
-    if (control->isVisible())
-        control->repaint();
-    else
-        control->update();
-}

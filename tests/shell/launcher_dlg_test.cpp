@@ -25,8 +25,8 @@ protected:
         ASSERT_TRUE(m_launcher.Create());
     }
 
-    void ChoosePlayers(std::uint32_t players) { ShellTest::ChoosePlayers(m_launcher, players); }
-    void ChooseType(std::uint32_t type) { ShellTest::ChooseType(m_launcher, type); }
+    void ChoosePlayers(u32 players) { ShellTest::ChoosePlayers(m_launcher, players); }
+    void ChooseType(u32 type) { ShellTest::ChooseType(m_launcher, type); }
 
     CLauncherDlg m_launcher;
 };
@@ -48,8 +48,8 @@ TEST_F(LauncherTest, StartsWithFourPlayersInTeamsOfTwoAndBothOptionsOff) {
 TEST_F(LauncherTest, ChangingPlayersKeepsTheGameTypeWhereItFitsElseFallsBack) {
     struct Step {
         const char* what;
-        std::uint32_t players;  // 0: choose the type instead
-        std::uint32_t type;     // the type chosen, or expected after a players change
+        u32 players;  // 0: choose the type instead
+        u32 type;     // the type chosen, or expected after a players change
         const std::vector<std::string>* offered;
     };
     const Step steps[] = {
@@ -75,7 +75,7 @@ TEST_F(LauncherTest, ChangingPlayersKeepsTheGameTypeWhereItFitsElseFallsBack) {
 }
 
 TEST_F(LauncherTest, StartGameDividesPlayersIntoSidesForEveryCombination) {
-    const struct { std::uint32_t players, type, sides; } cases[] = {
+    const struct { u32 players, type, sides; } cases[] = {
         {2, 1, 2}, {3, 1, 3}, {4, 1, 4}, {4, 2, 2}, {5, 1, 5}, {6, 1, 6}, {6, 2, 3}, {6, 3, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.players << " players, type " << c.type);
@@ -138,7 +138,7 @@ TEST_F(LauncherTest, TwoGamesInARowEachStartFreshWithTheNamesKept) {
     g_strPlayerName[0] = "Ann";
     g_strPlayerName[2] = "Cyd";
     struct TableSeen {
-        std::uint32_t dealer;
+        u32 dealer;
         int logLines;
         std::string seat1, seat2, seat3;
     };
