@@ -4,7 +4,7 @@
 
 const DialogTemplate& LauncherTemplate() {
     static const DialogTemplate tmpl{
-        IDD_LAUNCHER, "Quorlin", "Arial", 11, 119, 197, kDlgSysMenu | kDlgMinimizeBox | kDlgTaskbar,
+        IDD_LAUNCHER, "Quorlin", "Arial", 11, 119, 197, kDlgSysMenu | kDlgMinimizeBox,
         {
             {-1, ControlKind::Static, "Number of\r\nplayers", 7, 7, 37, 19, kCentre, 0},
             {IDC_PLAYERS, ControlKind::ComboBox, "", 13, 29, 25, 65, kSorted | kVScroll, 0},

@@ -5,7 +5,7 @@
 #include "table/table_dlg.h"
 
 namespace {
-constexpr std::uint32_t kBaggedBid = 15;
+constexpr u32 kBaggedBid = 15;
 }  // namespace
 
 void CTableDlg::StartBidding() {
@@ -21,7 +21,7 @@ bool CTableDlg::DealerIsBagged() const { return m_nBidder == m_nDealer && m_nHig
 
 void CTableDlg::RunBidStep() {
     StopStepTimer();
-    const std::uint32_t bidder = m_nBidder;
+    const u32 bidder = m_nBidder;
     const std::string name = DisplayName(bidder);
     ShowHand(bidder, true);
     if (DealerIsBagged()) {
@@ -33,7 +33,7 @@ void CTableDlg::RunBidStep() {
     } else {
         RedrawWindow();
         AddLogLine(Format("%s's turn to bid", name.c_str()));
-        const std::uint32_t choice = SeatInput(bidder).ChooseBid({bidder, m_nHighBid, bidder == m_nDealer});
+        const u32 choice = SeatInput(bidder).ChooseBid({bidder, m_nHighBid, bidder == m_nDealer});
         m_handRecord.bid[bidder - 1] = static_cast<i32>(choice);
         if (choice != 0) {
             const std::string bid = Format("%d", static_cast<int>(choice));

@@ -39,12 +39,12 @@ void CComputerInput::FinishThinking() {
 
 void CComputerInput::WaitForThoughts(bool wait) { g_bWaitForThoughts = wait; }
 
-SeatView CComputerInput::View(std::uint32_t seat) const {
+SeatView CComputerInput::View(u32 seat) const {
     // The table's game is always the partnership game.
     return ObserveSeat(static_cast<const CPartnersGame&>(*m_table.m_pGame), m_table.m_handRecord, seat);
 }
 
-void CComputerInput::PrepareDecision(std::uint32_t seat, SeatDecision decision) {
+void CComputerInput::PrepareDecision(u32 seat, SeatDecision decision) {
     FinishThinking();
     m_thought = {};  // an answer never asked for is dropped
     if (m_table.m_pGame == nullptr || !IsPlayingSeat(seat)) return;
@@ -65,7 +65,7 @@ bool CComputerInput::Ready() const {
            m_thought.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-CComputerInput::Answer CComputerInput::Take(SeatDecision decision, std::uint32_t seat, SeatView& view) {
+CComputerInput::Answer CComputerInput::Take(SeatDecision decision, u32 seat, SeatView& view) {
     if (m_thought.valid()) {
         const Answer answer = m_thought.get();
         if (m_thoughtDecision == decision && m_nThoughtSeat == seat) {
@@ -79,33 +79,33 @@ CComputerInput::Answer CComputerInput::Take(SeatDecision decision, std::uint32_t
 
 // The players answer only legal choices; the bid and the suit are checked all the same, as a
 // wrong one would corrupt the auction or have the table ask for ever.
-std::uint32_t CComputerInput::ChooseBid(const BidRequest& request) {
+u32 CComputerInput::ChooseBid(const BidRequest& request) {
     SeatView view;
     const i32 bid = Take(SeatDecision::Bid, request.seat, view).bid;
-    return bid != 0 && IsAllowedBid(view, bid) ? static_cast<std::uint32_t>(bid) : 0;
+    return bid != 0 && IsAllowedBid(view, bid) ? static_cast<u32>(bid) : 0;
 }
 
-std::uint32_t CComputerInput::ChooseTrump(std::uint32_t seat) {
+u32 CComputerInput::ChooseTrump(u32 seat) {
     SeatView view;
     const u32 suit = Take(SeatDecision::Trump, seat, view).suit;
     return IsSuit(suit) ? suit : 0;
 }
 
-SeatKeeps CComputerInput::ChooseKeeps(std::uint32_t seat) {
+SeatKeeps CComputerInput::ChooseKeeps(u32 seat) {
     SeatView view;
     const KeepChoice choice = Take(SeatDecision::Keeps, seat, view).keeps;
     SeatKeeps keeps;
-    for (std::uint32_t slot = 0; slot < kHandSlots; ++slot) keeps.hand[slot] = choice.keep[slot];
-    for (std::uint32_t slot = 0; slot < kKittySlots; ++slot) keeps.kitty[slot] = choice.kittyKeep[slot];
+    for (u32 slot = 0; slot < kHandSlots; ++slot) keeps.hand[slot] = choice.keep[slot];
+    for (u32 slot = 0; slot < kKittySlots; ++slot) keeps.kitty[slot] = choice.kittyKeep[slot];
     return keeps;
 }
 
-std::uint32_t CComputerInput::ChoosePlaySlot(std::uint32_t seat) {
+u32 CComputerInput::ChoosePlaySlot(u32 seat) {
     SeatView view;
     return Take(SeatDecision::Play, seat, view).slot;
 }
 
-std::unique_ptr<ISeatInput> MakeSeatInput(CTableDlg& table, std::uint32_t seat) {
+std::unique_ptr<ISeatInput> MakeSeatInput(CTableDlg& table, u32 seat) {
     if (IsPlayingSeat(seat) && g_bComputerSeat[seat - 1]) {
         return std::make_unique<CComputerInput>(table, std::make_unique<CStrongPlayer>(seat));
     }

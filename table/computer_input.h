@@ -15,12 +15,12 @@ public:
     CComputerInput(CTableDlg& table, std::unique_ptr<CSeatPlayer> player);
     ~CComputerInput() override;
 
-    std::uint32_t ChooseBid(const BidRequest& request) override;
-    std::uint32_t ChooseTrump(std::uint32_t seat) override;
+    u32 ChooseBid(const BidRequest& request) override;
+    u32 ChooseTrump(u32 seat) override;
     bool UsesActionButton() const override { return false; }
-    SeatKeeps ChooseKeeps(std::uint32_t seat) override;
-    std::uint32_t ChoosePlaySlot(std::uint32_t seat) override;
-    void PrepareDecision(std::uint32_t seat, SeatDecision decision) override;
+    SeatKeeps ChooseKeeps(u32 seat) override;
+    u32 ChoosePlaySlot(u32 seat) override;
+    void PrepareDecision(u32 seat, SeatDecision decision) override;
     bool Ready() const override;
     // Waits for a thought under way, if any: it uses the player owned here.
     void FinishThinking();
@@ -39,17 +39,17 @@ public:
 private:
     // The answer thought out for this decision, or one decided now; `view` is what it was
     // decided from.
-    Answer Take(SeatDecision decision, std::uint32_t seat, SeatView& view);
-    SeatView View(std::uint32_t seat) const;
+    Answer Take(SeatDecision decision, u32 seat, SeatView& view);
+    SeatView View(u32 seat) const;
 
     CTableDlg& m_table;
     std::unique_ptr<CSeatPlayer> m_pPlayer;
     SeatDecision m_thoughtDecision = SeatDecision::Bid;
-    std::uint32_t m_nThoughtSeat = 0;
+    u32 m_nThoughtSeat = 0;
     SeatView m_thoughtView;
     std::future<Answer> m_thought;  // after the player, so that it is joined before the player goes
 };
 
 // The input a new table gives the seat: the strong computer player where the program's setting
 // says the computer plays it, else a person's.
-std::unique_ptr<ISeatInput> MakeSeatInput(CTableDlg& table, std::uint32_t seat);
+std::unique_ptr<ISeatInput> MakeSeatInput(CTableDlg& table, u32 seat);

@@ -3,21 +3,21 @@
 #include "table/control_ids.h"
 #include "table/table_dlg.h"
 
-CardMask CTableDlg::HeldCards(std::uint32_t seat) const {
+CardMask CTableDlg::HeldCards(u32 seat) const {
     CardMask cards = 0;
     if (!IsPlayingSeat(seat)) return cards;
-    for (std::uint32_t card : m_pGame->m_nHand[seat - 1]) {
+    for (u32 card : m_pGame->m_nHand[seat - 1]) {
         if (IsCard(card)) cards |= CardBit(card);
     }
     return cards;
 }
 
 // `held` is the seat's hand before its discard; the bidder's kitty cards not taken go too.
-void CTableDlg::RecordDiscard(std::uint32_t seat, CardMask held, std::uint32_t draws) {
+void CTableDlg::RecordDiscard(u32 seat, CardMask held, u32 draws) {
     if (!IsPlayingSeat(seat)) return;
     CardMask offered = held;
     if (seat == m_nHighBidder) {
-        for (std::uint32_t card : m_pGame->m_nKitty) {
+        for (u32 card : m_pGame->m_nKitty) {
             if (IsCard(card)) offered |= CardBit(card);
         }
     }

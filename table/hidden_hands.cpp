@@ -4,13 +4,13 @@
 #include "table/control_ids.h"
 #include "table/table_dlg.h"
 
-bool CTableDlg::IsComputerSeat(std::uint32_t seat) const {
+bool CTableDlg::IsComputerSeat(u32 seat) const {
     return IsPlayingSeat(seat) && m_pSeatInput[seat - 1] && !m_pSeatInput[seat - 1]->UsesActionButton();
 }
 
-std::uint32_t CTableDlg::LonePersonSeat() const {
-    std::uint32_t person = 0;
-    for (std::uint32_t seat = 1; seat <= kPlayingSeats; ++seat) {
+u32 CTableDlg::LonePersonSeat() const {
+    u32 person = 0;
+    for (u32 seat = 1; seat <= kPlayingSeats; ++seat) {
         if (IsComputerSeat(seat)) continue;
         if (person != 0) return 0;
         person = seat;
@@ -18,6 +18,6 @@ std::uint32_t CTableDlg::LonePersonSeat() const {
     return person;
 }
 
-bool CTableDlg::HandAlwaysFaceUp(std::uint32_t seat) const {
+bool CTableDlg::HandAlwaysFaceUp(u32 seat) const {
     return g_bShowAllCards || (seat != 0 && seat == LonePersonSeat());
 }

@@ -14,10 +14,10 @@ bool CTableDlg::OnInitDialog() {
     m_nDealer = 0;
     m_bDiscardPhase = false;
     m_bPlayPhase = false;
-    for (std::uint32_t seat = kSeats; seat > ShownSeats(); --seat) ShowSeatPanel(seat, false);
-    for (std::uint32_t seat = 1; seat <= ShownSeats(); ++seat) {
+    for (u32 seat = kSeats; seat > ShownSeats(); --seat) ShowSeatPanel(seat, false);
+    for (u32 seat = 1; seat <= ShownSeats(); ++seat) {
         ShowSeatControls(seat, false);
-        for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) ShowCard(NO_CARD, CardPictureId(seat, slot));
+        for (u32 slot = 1; slot <= kHandSlots; ++slot) ShowCard(NO_CARD, CardPictureId(seat, slot));
         if (!g_strPlayerName[seat - 1].empty()) SetDlgItemText(PanelFrameId(seat), g_strPlayerName[seat - 1]);
     }
     // Lets the window settle on screen before the first card moves.

@@ -3,7 +3,7 @@
 #include "table/control_ids.h"
 #include "table/table_dlg.h"
 
-std::uint32_t CTableDlg::SeatAskedAt(unsigned step) const {
+u32 CTableDlg::SeatAskedAt(unsigned step) const {
     switch (step) {
     case TIMER_BID: return DealerIsBagged() ? 0 : m_nBidder;
     case TIMER_TRUMP: return m_nHighBidder;
@@ -14,7 +14,7 @@ std::uint32_t CTableDlg::SeatAskedAt(unsigned step) const {
 }
 
 void CTableDlg::PrepareSeatFor(unsigned step) {
-    const std::uint32_t seat = SeatAskedAt(step);
+    const u32 seat = SeatAskedAt(step);
     if (!IsPlayingSeat(seat)) return;
     SeatDecision decision = SeatDecision::Bid;
     switch (step) {
@@ -29,6 +29,6 @@ void CTableDlg::PrepareSeatFor(unsigned step) {
 }
 
 bool CTableDlg::SeatReadyFor(unsigned step) {
-    const std::uint32_t seat = SeatAskedAt(step);
+    const u32 seat = SeatAskedAt(step);
     return !IsPlayingSeat(seat) || SeatInput(seat).Ready();
 }

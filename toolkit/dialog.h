@@ -61,7 +61,6 @@ public:
     std::string GetAccessibleName(int id) const;
     void SetAccessibleDescription(int id, const std::string& description);
     std::string GetAccessibleDescription(int id) const;
-    void RedrawControl(int id);
 
     // The window.
     void SetWindowText(const std::string& text);

@@ -32,8 +32,8 @@ protected:
         ASSERT_TRUE(m_launcher.Create());
     }
 
-    void ChoosePlayers(std::uint32_t players) { ShellTest::ChoosePlayers(m_launcher, players); }
-    void ChooseType(std::uint32_t type) { ShellTest::ChooseType(m_launcher, type); }
+    void ChoosePlayers(u32 players) { ShellTest::ChoosePlayers(m_launcher, players); }
+    void ChooseType(u32 type) { ShellTest::ChooseType(m_launcher, type); }
 
     CLauncherDlg m_launcher;
 };
@@ -55,8 +55,8 @@ TEST_F(LauncherTest, StartsWithFourPlayersInTeamsOfTwoAndBothOptionsOff) {
 TEST_F(LauncherTest, ChangingPlayersKeepsTheGameTypeWhereItFitsElseFallsBack) {
     struct Step {
         const char* what;
-        std::uint32_t players;  // 0: choose the type instead
-        std::uint32_t type;     // the type chosen, or expected after a players change
+        u32 players;  // 0: choose the type instead
+        u32 type;     // the type chosen, or expected after a players change
         const std::vector<std::string>* offered;
     };
     const Step steps[] = {
@@ -82,7 +82,7 @@ TEST_F(LauncherTest, ChangingPlayersKeepsTheGameTypeWhereItFitsElseFallsBack) {
 }
 
 TEST_F(LauncherTest, StartGameDividesPlayersIntoSidesForEveryCombination) {
-    const struct { std::uint32_t players, type, sides; } cases[] = {
+    const struct { u32 players, type, sides; } cases[] = {
         {2, 1, 2}, {3, 1, 3}, {4, 1, 4}, {4, 2, 2}, {5, 1, 5}, {6, 1, 6}, {6, 2, 3}, {6, 3, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.players << " players, type " << c.type);
@@ -145,7 +145,7 @@ TEST_F(LauncherTest, TwoGamesInARowEachStartFreshWithTheNamesKept) {
     g_strPlayerName[0] = "Ann";
     g_strPlayerName[2] = "Cyd";
     struct TableSeen {
-        std::uint32_t dealer;
+        u32 dealer;
         int logLines;
         std::string seat1, seat2, seat3;
     };
@@ -173,8 +173,8 @@ TEST_F(LauncherTest, TwoGamesInARowEachStartFreshWithTheNamesKept) {
 }
 
 TEST_F(LauncherTest, ComputerPlaysBoxesStartUntickedAnswerTheirMnemonicsAndLastAcrossGames) {
-    auto box = [](std::uint32_t seat) { return IDC_COMPUTER_SEAT_FIRST + static_cast<int>(seat) - 1; };
-    for (std::uint32_t seat = 1; seat <= 4; ++seat) {
+    auto box = [](u32 seat) { return IDC_COMPUTER_SEAT_FIRST + static_cast<int>(seat) - 1; };
+    for (u32 seat = 1; seat <= 4; ++seat) {
         EXPECT_FALSE(m_launcher.IsDlgButtonChecked(box(seat))) << "seat " << seat;
         EXPECT_FALSE(g_bComputerSeat[seat - 1]) << "seat " << seat;
     }
@@ -197,14 +197,14 @@ TEST_F(LauncherTest, ComputerPlaysBoxesStartUntickedAnswerTheirMnemonicsAndLastA
     Answer(IDD_TABLE, [&computersSeen](CDialog& dialog) {
         auto& table = dynamic_cast<CTableDlg&>(dialog);
         std::vector<bool> computers;
-        for (std::uint32_t seat = 1; seat <= 4; ++seat) computers.push_back(table.IsComputerSeat(seat));
+        for (u32 seat = 1; seat <= 4; ++seat) computers.push_back(table.IsComputerSeat(seat));
         computersSeen.push_back(computers);
         table.PressCloseBox();
     });
     m_launcher.ClickDlgButton(IDC_START_GAME);
     m_launcher.ClickDlgButton(IDC_START_GAME);
     EXPECT_EQ(computersSeen, (std::vector<std::vector<bool>>{expected, expected}));
-    for (std::uint32_t seat = 1; seat <= 4; ++seat) EXPECT_EQ(m_launcher.IsDlgButtonChecked(box(seat)), expected[seat - 1]);
+    for (u32 seat = 1; seat <= 4; ++seat) EXPECT_EQ(m_launcher.IsDlgButtonChecked(box(seat)), expected[seat - 1]);
 
     m_launcher.ClickDlgButton(box(3));
     EXPECT_FALSE(g_bComputerSeat[2]);
