@@ -134,6 +134,21 @@ TEST_F(LauncherTest, EnterAwayFromTheButtonsClosesItLikeExit) {
     EXPECT_FALSE(m_launcher.IsOpen());
 }
 
+// A late "&Start game" click that got past the open table reaches the launcher's handler.
+TEST_F(LauncherTest, StartGameWhileATableIsOpenOpensNoSecondTable) {
+    int tables = 0;
+    Answer(IDD_TABLE, [this, &tables](CDialog& table) {
+        if (++tables == 1) m_launcher.DispatchClick(IDC_START_GAME);
+        table.PressCloseBox();
+    });
+    m_launcher.ClickDlgButton(IDC_START_GAME);
+    EXPECT_EQ(tables, 1);
+    // Once that table has closed, the next Start opens the next game.
+    m_launcher.ClickDlgButton(IDC_START_GAME);
+    EXPECT_EQ(tables, 2);
+    EXPECT_EQ(OpenedTemplates(), (std::vector<int>{IDD_TABLE, IDD_TABLE}));
+}
+
 TEST_F(LauncherTest, TwoGamesInARowEachStartFreshWithTheNamesKept) {
     g_strPlayerName[0] = "Ann";
     g_strPlayerName[2] = "Cyd";
