@@ -32,6 +32,7 @@ void CTableDlg::RunBidStep() {
         RedrawWindow();
         AddLogLine(Format("%s's turn to bid", name.c_str()));
         const std::uint32_t choice = SeatInput(bidder).ChooseBid({bidder, m_nHighBid, bidder == m_nDealer});
+        if (!IsOpen()) return;  // closed while the prompt was open
         if (choice != 0) {
             const std::string bid = Format("%d", static_cast<int>(choice));
             AddLogLine(Format("%s bids %s", name.c_str(), bid.c_str()));

@@ -8,7 +8,8 @@
 namespace {
 
 // Moves the kitty cards whose boxes are ticked into the bidder's empty slots; the cards that
-// find no room are refused with a message. Returns how many were taken.
+// find no room are refused with a message. Returns how many were taken; a table closed under
+// a message takes no more.
 std::uint32_t TakeKittyCards(CTableDlg& table, std::uint32_t seat, const KeepChoice& choice) {
     CGame& game = *table.m_pGame;
     std::uint32_t taken = 0;
@@ -19,6 +20,7 @@ std::uint32_t TakeKittyCards(CTableDlg& table, std::uint32_t seat, const KeepCho
         while (slot <= kHandSlots && game.m_nHand[seat - 1][slot - 1] != NO_CARD) ++slot;
         if (slot > kHandSlots) {
             table.MessageBox("You can only keep 5 cards!!");
+            if (!table.IsOpen()) break;
             continue;
         }
         const std::uint32_t card = game.m_nKitty[k - 1];
@@ -98,6 +100,7 @@ void CTableDlg::ConfirmDiscard(const KeepChoice& choice) {
     }
     if (seat == m_nHighBidder) {
         draws -= TakeKittyCards(*this, seat, choice);
+        if (!IsOpen()) return;
         ReplaceKittyWithTrickArea(*this);
     }
     m_pGame->m_nDrawCount[seat - 1] = draws;

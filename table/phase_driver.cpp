@@ -30,7 +30,7 @@ bool CTableDlg::OnInitDialog() {
 }
 
 void CTableDlg::OnTimer(unsigned id) {
-    if (m_pGame != nullptr) {
+    if (IsOpen()) {
         switch (id) {
         case TIMER_DEAL: RunDealStep(); break;
         case TIMER_BID: RunBidStep(); break;
@@ -48,21 +48,29 @@ void CTableDlg::OnOK() { CloseTable(IDOK); }
 
 void CTableDlg::OnCancel() { CloseTable(IDCANCEL); }
 
+// A close can come while a step waits in a prompt or a message box, so the game stays until the
+// table object goes; the step sees the table closed when its nested loop returns and leaves.
 void CTableDlg::CloseTable(int result) {
     StopStepTimer();
-    delete m_pGame;
-    m_pGame = nullptr;
     EndDialog(result);
 }
 
 void CTableDlg::StopStepTimer() {
     if (m_nTimer != 0) KillTimer(m_nTimer);
+    m_bStepTimerArmed = false;
 }
 
 void CTableDlg::StartStepTimer(unsigned id) {
     // Only one step timer at a time, whoever forgot to stop the last one.
     StopStepTimer();
     m_nTimer = SetTimer(id, kStepPeriodMs);
+    m_bStepTimerArmed = m_nTimer != 0;
+}
+
+bool CTableDlg::AwaitsSeat(std::uint32_t seat) const {
+    if (!IsOpen() || m_bStepTimerArmed || seat != m_nTurn || !IsPlayingSeat(seat)) return false;
+    const TablePhase phase = CurrentPhase();
+    return phase == TablePhase::Discarding || phase == TablePhase::Playing;
 }
 
 TablePhase CTableDlg::CurrentPhase() const {

@@ -44,6 +44,7 @@ public:
     bool m_bPlayPhase;
     std::uint32_t m_nPlaySlot;
     unsigned m_nTimer;
+    bool m_bStepTimerArmed;  // a step is due; no seat's input counts until it has run
     CActionButton m_btnAction[6];
     std::unique_ptr<ISeatInput> m_pSeatInput[4];  // seats 1..4; a person's input unless replaced
 
@@ -105,9 +106,11 @@ public:
     void EndTrick();
     void ShowHandResult();
 
-    // A seat's boxes and action button, handed to the phase that owns them.
+    // A seat's boxes and action button, handed to the phase that owns them. They count only
+    // while the table waits for that seat: a late click from another seat does nothing.
     void OnKeepBox(std::uint32_t seat, std::uint32_t slot);
-    void OnActionButton();
+    void OnActionButton(std::uint32_t seat);
+    bool AwaitsSeat(std::uint32_t seat) const;
 
     void StopStepTimer();
     void StartStepTimer(unsigned id);

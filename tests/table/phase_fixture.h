@@ -289,7 +289,7 @@ protected:
     // --- The table's rules -------------------------------------------------------------------
 
     void CheckTable() {
-        if (m_table == nullptr || m_table->m_pGame == nullptr) return;
+        if (m_table == nullptr || !m_table->IsOpen()) return;
         CheckCards();
         EXPECT_LE(StepTimers().size(), 1u) << "more than one step timer";
         CheckPictures();

@@ -165,7 +165,7 @@ TEST_P(GameEndTest, WinnerIsAnnouncedWithSetsAndThirties) {
     EXPECT_TRUE(StepTimers().empty());
     const std::vector<std::string> log = Log();
     ManualClock::Advance(20 * kStepPeriodMs);
-    m_table->OnActionButton();  // no turn waits any more
+    m_table->OnActionButton(m_table->m_nTurn);  // no turn waits any more
     EXPECT_EQ(Log(), log);
     EXPECT_TRUE(StepTimers().empty());
     EXPECT_TRUE(m_table->m_bPlayPhase);

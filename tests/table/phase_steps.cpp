@@ -44,7 +44,7 @@ TEST_P(ClosingTest, ClosingDuringTheDealEndsTheGame) {
     case Closing::CloseBox: m_table->PressCloseBox(); break;
     }
     EXPECT_FALSE(m_table->IsOpen());
-    EXPECT_EQ(m_table->m_pGame, nullptr);
+    EXPECT_NE(m_table->m_pGame, nullptr);  // the game goes with the table object
     EXPECT_TRUE(StepTimers().empty());
     ManualClock::Advance(10 * kStepPeriodMs);
     EXPECT_EQ(Log(), log);
@@ -109,7 +109,7 @@ TEST_F(StepTimerTest, ATimerReachingAClosedTableDoesNothing) {
     for (unsigned id : {TIMER_DEAL, TIMER_BID, TIMER_DRAW, TIMER_PLAY}) m_table->OnTimer(id);
     EXPECT_EQ(Log(), log);
     EXPECT_EQ(m_table->m_nTurnSlot, 2u);
-    EXPECT_EQ(m_table->m_pGame, nullptr);
+    EXPECT_NE(m_table->m_pGame, nullptr);  // the game goes with the table object
 }
 
 // Seat 4's hand is stacked out of order; it is sorted by suit as its fifth card arrives, before
@@ -149,7 +149,7 @@ TEST_F(StepTimerTest, ActionButtonsDoNothingBetweenPlayTurns) {
     Play("5s");
     ASSERT_EQ(ArmedStep(), TIMER_PLAY);
     const std::vector<std::string> log = Log();
-    m_table->OnActionButton();
+    m_table->OnActionButton(m_table->m_nTurn);
     EXPECT_EQ(Log(), log);
     EXPECT_EQ(ArmedStep(), TIMER_PLAY);
     EXPECT_EQ(m_table->m_nTurn, 4u);
