@@ -20,12 +20,13 @@ bool CTableDlg::OnInitDialog() {
         for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) ShowCard(NO_CARD, CardPictureId(seat, slot));
         if (!g_strPlayerName[seat - 1].empty()) SetDlgItemText(PanelFrameId(seat), g_strPlayerName[seat - 1]);
     }
-    // Lets the window settle on screen before the first card moves.
-    Pause(kStepPeriodMs);
     SetUpDisplay();
     ShowKittyKeeps(false);
     m_lbLog.SetHorizontalExtent(kLogExtentPixels);
-    StartDeal();
+    NewHand();
+    // The window shows at once and settles for a moment before the first card moves; the
+    // pause is the table's one timer, so closing ends it like any step.
+    StartStepTimer(TIMER_OPENING, kOpeningPauseMs);
     return true;
 }
 
@@ -38,6 +39,9 @@ void CTableDlg::OnTimer(unsigned id) {
         case TIMER_DISCARD: RunDiscardStep(); break;
         case TIMER_DRAW: RunDrawStep(); break;
         case TIMER_PLAY: RunPlayStep(); break;
+        case TIMER_OPENING:
+            if (m_nTimer == TIMER_OPENING) StartStepTimer(TIMER_DEAL);
+            break;
         default: break;
         }
     }
@@ -60,10 +64,10 @@ void CTableDlg::StopStepTimer() {
     m_bStepTimerArmed = false;
 }
 
-void CTableDlg::StartStepTimer(unsigned id) {
+void CTableDlg::StartStepTimer(unsigned id, unsigned periodMs) {
     // Only one step timer at a time, whoever forgot to stop the last one.
     StopStepTimer();
-    m_nTimer = SetTimer(id, kStepPeriodMs);
+    m_nTimer = SetTimer(id, periodMs);
     m_bStepTimerArmed = m_nTimer != 0;
 }
 

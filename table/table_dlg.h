@@ -16,8 +16,11 @@ enum StepTimer : unsigned {
     TIMER_DISCARD = 103,
     TIMER_DRAW = 104,
     TIMER_PLAY = 105,
+    // The window settles on screen for this long before the deal timer starts.
+    TIMER_OPENING = 106,
 };
 constexpr unsigned kStepPeriodMs = 500;
+constexpr unsigned kOpeningPauseMs = 500;
 
 // Where the hand stands. The discards and the play wait for a seat between their steps; the
 // game is over once its last hand has been scored.
@@ -113,7 +116,7 @@ public:
     bool AwaitsSeat(std::uint32_t seat) const;
 
     void StopStepTimer();
-    void StartStepTimer(unsigned id);
+    void StartStepTimer(unsigned id, unsigned periodMs = kStepPeriodMs);
 
     void OnTimer(unsigned id) override;  // public so tests can send a stray id
 
