@@ -18,7 +18,7 @@ bool CTableDlg::OnInitDialog() {
     for (std::uint32_t seat = 1; seat <= ShownSeats(); ++seat) {
         ShowSeatControls(seat, false);
         for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) ShowCard(NO_CARD, CardPictureId(seat, slot));
-        if (!g_strPlayerName[seat - 1].empty()) SetDlgItemText(PanelFrameId(seat), g_strPlayerName[seat - 1]);
+        if (!g_strPlayerName[seat - 1].empty()) SetDlgItemText(PanelFrameId(seat), DisplayName(seat));
     }
     SetUpDisplay();
     ShowKittyKeeps(false);

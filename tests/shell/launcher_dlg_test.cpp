@@ -2,6 +2,7 @@
 
 #include "res/resource_ids.h"
 #include "shell_fixture.h"
+#include "shown_names.h"
 #include "table/control_ids.h"
 #include "table/table_dlg.h"
 
@@ -172,9 +173,9 @@ TEST_F(LauncherTest, TwoGamesInARowEachStartFreshWithTheNamesKept) {
     for (const TableSeen& table : seen) {
         EXPECT_EQ(table.dealer, 1u);
         EXPECT_EQ(table.logLines, 0);
-        EXPECT_EQ(table.seat1, "Ann");
+        EXPECT_EQ(table.seat1, Shown("[Ann]"));
         EXPECT_EQ(table.seat2, "Player 2");
-        EXPECT_EQ(table.seat3, "Cyd");
+        EXPECT_EQ(table.seat3, Shown("[Cyd]"));
     }
     EXPECT_EQ(g_strPlayerName[0], "Ann");
     EXPECT_EQ(g_nSides, 2u);

@@ -1,5 +1,6 @@
 // The end of each trick, the hand's result in the log and the score list, and the game's end.
 #include "phase_fixture.h"
+#include "shown_names.h"
 
 
 namespace {
@@ -178,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, GameEndTest,
     ::testing::Values(
         GameEndCase{"CutthroatOfFour", 1, 4, 0, 0,
-                    {"Current score:", "Bexa: 125", "Corvella: 105", "Winner is Bexa!!", "Corvella owe for 0 sets"}},
+                    {"Current score:", Shown("[Bexa]: 125"), Shown("[Corvella]: 105"), Shown("Winner is [Bexa]!!"),
+                     Shown("[Corvella] owe for 0 sets")}},
         GameEndCase{"NoSetsNoThirties", 2, 2, 0, 0,
                     {"Current score:", "Team 1 : 125", "Team 2 : 105", "Winners are Team 1 !!", "Team 2  owe for 0 sets"}},
         GameEndCase{"SetsAndThirties", 2, 2, 3, 2,
