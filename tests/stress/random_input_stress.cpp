@@ -106,17 +106,21 @@ protected:
         if (IsClose(window, id) && !Chance(1, 400)) return;
         auto* button = qobject_cast<QAbstractButton*>(it->second);
         switch (m_random() % 3) {
-        case 0: window.ClickDlgButton(id); m_lastEvent = "ClickDlgButton " + std::to_string(window.GetTemplateId()) + "/" + std::to_string(id); break;  // a user's click: only on what can be clicked
+        case 0:
+            // A user's click: only on what can be clicked.
+            Note("a click on", window, id);
+            window.ClickDlgButton(id);
+            break;
         case 1:
             // A synthesised click on whatever is shown, behind a prompt or not.
+            Note("a synthesised click on", window, id);
             if (button && !button->isHidden()) button->click();
-            m_lastEvent = "click() " + std::to_string(window.GetTemplateId()) + "/" + std::to_string(id);
             break;
         default:
             // A click that got past the toolkit reaches the message table late. Only the
             // windows' own buttons are sent so; boxes toggle themselves before they notify.
+            Note("a late click on", window, id);
             if (button && !button->isCheckable()) window.DispatchClick(id);
-            m_lastEvent = "Dispatch " + std::to_string(window.GetTemplateId()) + "/" + std::to_string(id);
             break;
         }
     }
@@ -144,8 +148,8 @@ protected:
                             (key.key == Qt::Key_C && key.modifiers == Qt::AltModifier);
         if (closes && !Chance(1, 400)) return;
         QWidget* target = window.GetImpl().window->focusWidget();
+        Note("a key press in", window, key.key);
         QTest::keyClick(target ? target : window.GetImpl().window.data(), key.key, key.modifiers);
-        m_lastEvent = "key " + std::to_string(key.key) + " to " + std::to_string(window.GetTemplateId());
     }
 
     // The keyboard moves to another window, as a window manager may give it to one behind a prompt.
@@ -247,17 +251,25 @@ protected:
         // half done, so only the timers are checked there.
         const bool betweenSteps = m_insideAction == 0 && !m_driven.empty() && m_driven.back() == m_table.get();
         if (betweenSteps) CheckTable();
-        if (HasFailure() && !m_reported) {
-            m_reported = true;
-            const std::vector<std::string> log = Log();
-            std::string tail;
-            for (size_t i = log.size() > 8 ? log.size() - 8 : 0; i < log.size(); ++i) tail += log[i] + " | ";
-            ADD_FAILURE() << "after " << m_lastEvent << ", turn " << m_table->m_nTurn << ", timer " << ArmedStep()
-                          << ", log: " << tail;
-        }
+        if (HasFailure()) ReportFirstFailure();
     }
-    bool m_reported = false;
-    std::string m_lastEvent;
+
+    // --- What a failure is told with ---------------------------------------------------------
+
+    void Note(const char* what, CDialog& window, int code) {
+        m_lastEvent = std::string(what) + " window " + std::to_string(window.GetTemplateId()) + ", " +
+                      std::to_string(code);
+    }
+
+    void ReportFirstFailure() {
+        if (m_reported) return;
+        m_reported = true;
+        const std::vector<std::string> log = Log();
+        std::string tail;
+        for (size_t i = log.size() > 8 ? log.size() - 8 : 0; i < log.size(); ++i) tail += log[i] + " | ";
+        ADD_FAILURE() << "after " << m_lastEvent << "; turn " << m_table->m_nTurn << ", timer " << ArmedStep()
+                      << ", log: " << tail;
+    }
 
     // No step runs on a closed table: its log, turn and timers stay as they were at the close.
     void CheckClosedTableStill() {
@@ -367,6 +379,8 @@ protected:
     unsigned m_moves = 0;
     int m_tablesOpen = 0;
     std::optional<int> m_closedLog;
+    std::string m_lastEvent;  // the last input sent, for the failure's message
+    bool m_reported = false;
     u32 m_closedTurn = 0;
 };
 
