@@ -72,7 +72,7 @@ void CTableDlg::StartStepTimer(unsigned id, unsigned periodMs) {
 }
 
 bool CTableDlg::AwaitsSeat(std::uint32_t seat) const {
-    if (!IsOpen() || m_bStepTimerArmed || seat != m_nTurn || !IsPlayingSeat(seat)) return false;
+    if (!IsOpen() || m_bStepTimerArmed || m_bConfirming || seat != m_nTurn || !IsPlayingSeat(seat)) return false;
     const TablePhase phase = CurrentPhase();
     return phase == TablePhase::Discarding || phase == TablePhase::Playing;
 }

@@ -40,9 +40,12 @@ void CTableDlg::OnActionButton(std::uint32_t seat) {
     if (!AwaitsSeat(seat) || !IsControlShown(button) || !IsControlEnabled(button)) return;
     PullKeepBoxes();
     ISeatInput& input = SeatInput(seat);
+    // A confirmation can wait in a message box; no click counts until it is done.
+    m_bConfirming = true;
     switch (CurrentPhase()) {
     case TablePhase::Discarding: ConfirmDiscard(input.ChooseKeeps(seat)); break;
     case TablePhase::Playing: ConfirmPlay(input.ChoosePlaySlot(seat)); break;
     default: break;
     }
+    m_bConfirming = false;
 }

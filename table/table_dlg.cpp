@@ -39,7 +39,8 @@ CTableDlg::CTableDlg(CDialog* parent)
       m_bPlayPhase(false),
       m_nPlaySlot(0),
       m_nTimer(0),
-      m_bStepTimerArmed(false) {
+      m_bStepTimerArmed(false),
+      m_bConfirming(false) {
     BindSeatControls();
 }
 

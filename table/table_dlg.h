@@ -48,6 +48,7 @@ public:
     std::uint32_t m_nPlaySlot;
     unsigned m_nTimer;
     bool m_bStepTimerArmed;  // a step is due; no seat's input counts until it has run
+    bool m_bConfirming;      // an action button's confirmation runs (it may wait in a message box)
     CActionButton m_btnAction[6];
     std::unique_ptr<ISeatInput> m_pSeatInput[4];  // seats 1..4; a person's input unless replaced
 

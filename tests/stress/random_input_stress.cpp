@@ -24,6 +24,7 @@ namespace {
 constexpr unsigned kDefaultGames = 8;  // about a minute in the sanitizer build
 constexpr int kEventsPerGame = 40000;  // far more than any game needs
 constexpr int kMovesPerEventLoop = 64;
+constexpr int kPassOption = 4;  // the bid prompt's "Pass", after 15, 20, 25 and 30
 
 unsigned EnvironmentCount(const char* name, unsigned fallback) {
     const char* text = std::getenv(name);
@@ -89,6 +90,9 @@ protected:
         }
     }
 
+    // The window a person's input reaches: the innermost modal one.
+    bool InFront(const CDialog& window) const { return !m_driven.empty() && m_driven.back() == &window; }
+
     // Closing the game's table is rare, so most games reach their end.
     bool IsClose(CDialog& window, int id) const {
         return &window == m_table.get() && (id == IDOK || id == IDCANCEL);
@@ -105,6 +109,9 @@ protected:
         const int id = it->first;
         if (IsClose(window, id) && !Chance(1, 400)) return;
         auto* button = qobject_cast<QAbstractButton*>(it->second);
+        // A check box behind the modal window toggles under a click even though the toolkit
+        // drops the click's notification, so such boxes are clicked only in the window in front.
+        if (button && button->isCheckable() && !InFront(window)) return;
         switch (m_random() % 3) {
         case 0:
             // A user's click: only on what can be clicked.
@@ -141,6 +148,9 @@ protected:
             {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier},
         };
         const Key& key = kKeys[Pick(std::size(kKeys))];
+        // Keys sent straight to a control behind the modal window act on it as no platform key
+        // could (a check box toggles), so there only the mnemonics go, through the shortcuts.
+        if (!InFront(window) && key.modifiers != Qt::AltModifier) return;
         // Escape, "&Close" and Enter or Space on it close the table: those stay rare.
         // Alt+C reaches the table's "&Close" from wherever the keyboard is.
         const bool closes = (&window == m_table.get() && (key.key == Qt::Key_Escape || key.key == Qt::Key_Return ||
@@ -162,7 +172,7 @@ protected:
     }
 
     void RandomClose() {
-        if (!m_table || !m_table->IsOpen() || !Chance(1, 400)) return;
+        if (!m_table || !m_table->IsOpen() || !Chance(1, 5000)) return;
         switch (m_random() % 4) {
         case 0: m_table->ClickDlgButton(IDOK); break;
         case 1: m_table->PressEscape(); break;
@@ -196,9 +206,9 @@ protected:
             QCoreApplication::processEvents();
             AfterEvent();
         }
-        const int first = bid ? IDC_BID_FIRST : IDC_TRUMP_FIRST;
-        const int options = bid ? 5 : 4;
-        if (Chance(7, 8)) prompt.ClickDlgButton(first + static_cast<int>(Pick(options)));
+        // Mostly passes, so that bids are made and also lost and the games still end.
+        const int choice = bid ? (Chance(2, 3) ? kPassOption : static_cast<int>(Pick(5))) : static_cast<int>(Pick(4));
+        if (Chance(7, 8)) prompt.ClickDlgButton((bid ? IDC_BID_FIRST : IDC_TRUMP_FIRST) + choice);
         Noise(static_cast<int>(Pick(3)));
         if (!prompt.IsOpen()) return;
         switch (m_random() % 5) {

@@ -72,3 +72,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LateClickCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The bidder's confirmation waits in "You can only keep 5 cards!!" while a late click of its
+// own button arrives: the seat's discard is confirmed once.
+TEST_F(PhaseFixture, ALateClickUnderTheKittyMessageDoesNotConfirmTwice) {
+    StackSuitedHands();
+    ScriptBids({{4, 20}});
+    ScriptTrumps(2);
+    OpenTable();
+    SetMessageBoxRecorder([this](const std::string& text, const std::string& caption) {
+        m_messages.push_back({text, caption});
+        m_table->DispatchClick(ActionButtonId(4));
+    });
+    RunUntilWaiting();
+    ASSERT_EQ(m_table->m_nTurn, 4u);
+    Discard("Kc Qc Jc Ac 2c", {1});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"You can only keep 5 cards!!"});
+    EXPECT_EQ(LogCount("Player 4 draws 0"), 1);
+    EXPECT_FALSE(LogHas("Player 3 draws 0"));
+    EXPECT_EQ(m_table->m_nTurn, 3u);
+    EXPECT_EQ(ArmedStep(), TIMER_DISCARD);
+}
+
+}  // namespace
