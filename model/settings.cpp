@@ -1,6 +1,7 @@
 #include "model/settings.h"
 
 #include "model/format.h"
+#include "model/name_text.h"
 
 std::uint32_t g_nPlayers = 0;
 std::uint32_t g_nGameType = 0;
@@ -21,7 +22,7 @@ const char* const g_strDefaultName[18] = {
 std::string DisplayName(std::uint32_t seat)
 {
     if (seat >= 1 && seat <= 6 && !g_strPlayerName[seat - 1].empty())
-        return g_strPlayerName[seat - 1];
+        return IsolatedName(g_strPlayerName[seat - 1]);
     return Format("Player %d", static_cast<int>(seat));
 }
 

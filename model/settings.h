@@ -15,7 +15,8 @@ extern bool g_bComputerSeat[4];  // per seat 1..4 (index seat - 1): the computer
 extern const char* const g_strGameTypeName[3];
 extern const char* const g_strDefaultName[18];
 
-// The seat's player name, or "Player %d" when it has none. Seats outside 1..6 give "Player %d".
+// The seat's name as every window shows it: the player name isolated from the text around it
+// (IsolatedName), or "Player %d" when it has none. Seats outside 1..6 give "Player %d".
 std::string DisplayName(std::uint32_t seat);
 // Puts every setting back to its start-of-program value (for tests and a fresh launcher run).
 void ResetSettings();

@@ -1,5 +1,6 @@
 #include "prompts/name_dlg.h"
 #include "model/format.h"
+#include "model/name_text.h"
 #include "model/settings.h"
 #include "res/resource_ids.h"
 
@@ -35,6 +36,8 @@ bool CNameDlg::OnInitDialog() {
 
 void CNameDlg::OnOK() {
     UpdateData(true);
+    // A name stays on one line of the table and hides nothing in it.
+    m_strName = WithControlsAsSpaces(m_strName);
     if (m_pTarget)
         *m_pTarget = m_strName;
     CDialog::OnOK();

@@ -78,9 +78,13 @@ void CLauncherDlg::OnGameTypeChanged() {
 }
 
 void CLauncherDlg::OnStartGame() {
+    // One game at a time: a late click that reaches the launcher while a table runs is dropped.
+    if (m_bTableOpen) return;
     g_nSides = g_nPlayers / g_nGameType;
+    m_bTableOpen = true;
     CTableDlg table(nullptr);
     table.DoModal();
+    m_bTableOpen = false;
 }
 
 void CLauncherDlg::OnPickNames() {

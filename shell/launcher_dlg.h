@@ -15,6 +15,7 @@ public:
     CComboBox m_cbPlayers;
     int m_hIcon;             // the program icon's resource
     HelpPlaces m_helpPlaces = HelpPlaces::OfThisProgram();
+    bool m_bTableOpen = false;  // "&Start game" is running its table
 
     void OnPlayersChanged();
     void OnGameTypeChanged();

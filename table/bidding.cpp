@@ -34,6 +34,7 @@ void CTableDlg::RunBidStep() {
         RedrawWindow();
         AddLogLine(Format("%s's turn to bid", name.c_str()));
         const u32 choice = SeatInput(bidder).ChooseBid({bidder, m_nHighBid, bidder == m_nDealer});
+        if (!IsOpen()) return;  // closed while the prompt was open
         m_handRecord.bid[bidder - 1] = static_cast<i32>(choice);
         if (choice != 0) {
             const std::string bid = Format("%d", static_cast<int>(choice));

@@ -8,7 +8,8 @@
 namespace {
 
 // Moves the kitty cards whose boxes are ticked into the bidder's empty slots; the cards that
-// find no room are refused with a message. Returns how many were taken.
+// find no room are refused with a message. Returns how many were taken; a table closed under
+// a message takes no more.
 u32 TakeKittyCards(CTableDlg& table, u32 seat, const SeatKeeps& choice) {
     CGame& game = *table.m_pGame;
     u32 taken = 0;
@@ -19,6 +20,7 @@ u32 TakeKittyCards(CTableDlg& table, u32 seat, const SeatKeeps& choice) {
         while (slot <= kHandSlots && game.m_nHand[seat - 1][slot - 1] != NO_CARD) ++slot;
         if (slot > kHandSlots) {
             table.MessageBox("You can only keep 5 cards!!");
+            if (!table.IsOpen()) break;
             continue;
         }
         const u32 card = game.m_nKitty[k - 1];
@@ -99,6 +101,7 @@ void CTableDlg::ConfirmDiscard(const SeatKeeps& choice) {
     }
     if (seat == m_nHighBidder) {
         draws -= TakeKittyCards(*this, seat, choice);
+        if (!IsOpen()) return;
         ReplaceKittyWithTrickArea(*this);
     }
     m_pGame->m_nDrawCount[seat - 1] = draws;

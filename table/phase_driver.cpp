@@ -18,19 +18,20 @@ bool CTableDlg::OnInitDialog() {
     for (u32 seat = 1; seat <= ShownSeats(); ++seat) {
         ShowSeatControls(seat, false);
         for (u32 slot = 1; slot <= kHandSlots; ++slot) ShowCard(NO_CARD, CardPictureId(seat, slot));
-        if (!g_strPlayerName[seat - 1].empty()) SetDlgItemText(PanelFrameId(seat), g_strPlayerName[seat - 1]);
+        if (!g_strPlayerName[seat - 1].empty()) SetDlgItemText(PanelFrameId(seat), DisplayName(seat));
     }
-    // Lets the window settle on screen before the first card moves.
-    Pause(kStepPeriodMs);
     SetUpDisplay();
     ShowKittyKeeps(false);
     m_lbLog.SetHorizontalExtent(kLogExtentPixels);
-    StartDeal();
+    NewHand();
+    // The window shows at once and settles for a moment before the first card moves; the
+    // pause is the table's one timer, so closing ends it like any step.
+    StartStepTimer(TIMER_OPENING, kOpeningPauseMs);
     return true;
 }
 
 void CTableDlg::OnTimer(unsigned id) {
-    if (m_pGame != nullptr && SeatReadyFor(id)) {
+    if (IsOpen() && SeatReadyFor(id)) {
         switch (id) {
         case TIMER_DEAL: RunDealStep(); break;
         case TIMER_BID: RunBidStep(); break;
@@ -38,6 +39,9 @@ void CTableDlg::OnTimer(unsigned id) {
         case TIMER_DISCARD: RunDiscardStep(); break;
         case TIMER_DRAW: RunDrawStep(); break;
         case TIMER_PLAY: RunPlayStep(); break;
+        case TIMER_OPENING:
+            if (m_nTimer == TIMER_OPENING) StartStepTimer(TIMER_DEAL);
+            break;
         default: break;
         }
     }
@@ -48,22 +52,30 @@ void CTableDlg::OnOK() { CloseTable(IDOK); }
 
 void CTableDlg::OnCancel() { CloseTable(IDCANCEL); }
 
+// A close can come while a step waits in a prompt or a message box, so the game stays until the
+// table object goes; the step sees the table closed when its nested loop returns and leaves.
 void CTableDlg::CloseTable(int result) {
     StopStepTimer();
-    delete m_pGame;
-    m_pGame = nullptr;
     EndDialog(result);
 }
 
 void CTableDlg::StopStepTimer() {
     if (m_nTimer != 0) KillTimer(m_nTimer);
+    m_bStepTimerArmed = false;
 }
 
-void CTableDlg::StartStepTimer(unsigned id) {
+void CTableDlg::StartStepTimer(unsigned id, unsigned periodMs) {
     // Only one step timer at a time, whoever forgot to stop the last one.
     StopStepTimer();
-    m_nTimer = SetTimer(id, kStepPeriodMs);
+    m_nTimer = SetTimer(id, periodMs);
+    m_bStepTimerArmed = m_nTimer != 0;
     PrepareSeatFor(id);
+}
+
+bool CTableDlg::AwaitsSeat(u32 seat) const {
+    if (!IsOpen() || m_bStepTimerArmed || m_bConfirming || seat != m_nTurn || !IsPlayingSeat(seat)) return false;
+    const TablePhase phase = CurrentPhase();
+    return phase == TablePhase::Discarding || phase == TablePhase::Playing;
 }
 
 TablePhase CTableDlg::CurrentPhase() const {

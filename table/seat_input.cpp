@@ -8,7 +8,7 @@ void CTableDlg::BindSeatControls() {
     // Only seats 1..4 play; the panels of seats 5 and 6 and the kitty's boxes never act.
     for (u32 seat = 1; seat <= kPlayingSeats; ++seat) {
         m_pSeatInput[seat - 1] = MakeSeatInput(*this, seat);
-        OnClicked(ActionButtonId(seat), [this] { OnActionButton(); });
+        OnClicked(ActionButtonId(seat), [this, seat] { OnActionButton(seat); });
         for (u32 slot = 1; slot <= kHandSlots; ++slot) {
             OnClicked(KeepBoxId(seat, slot), [this, seat, slot] { OnKeepBox(seat, slot); });
         }
@@ -24,7 +24,7 @@ void CTableDlg::SetSeatInput(u32 seat, std::unique_ptr<ISeatInput> input) {
 }
 
 void CTableDlg::OnKeepBox(u32 seat, u32 slot) {
-    if (!IsPlayingSeat(seat) || slot < 1 || slot > kHandSlots) return;
+    if (!AwaitsSeat(seat) || slot < 1 || slot > kHandSlots) return;
     if (CurrentPhase() == TablePhase::Playing) {
         OnPlayBox(seat, slot);
     } else {
@@ -34,15 +34,18 @@ void CTableDlg::OnKeepBox(u32 seat, u32 slot) {
     m_nPlaySlot = IsDlgButtonChecked(KeepBoxId(seat, slot)) ? slot : 0;
 }
 
-void CTableDlg::OnActionButton() {
+void CTableDlg::OnActionButton(u32 seat) {
+    // Only while the seat's turn waits for it, and only while the button can be pressed.
+    const int button = ActionButtonId(seat);
+    if (!AwaitsSeat(seat) || !IsControlShown(button) || !IsControlEnabled(button)) return;
     PullKeepBoxes();
-    // Only the button of the seat whose turn it is counts, and only while it can be pressed.
-    const int button = ActionButtonId(m_nTurn);
-    if (!IsPlayingSeat(m_nTurn) || !IsControlShown(button) || !IsControlEnabled(button)) return;
-    ISeatInput& input = SeatInput(m_nTurn);
+    ISeatInput& input = SeatInput(seat);
+    // A confirmation can wait in a message box; no click counts until it is done.
+    m_bConfirming = true;
     switch (CurrentPhase()) {
-    case TablePhase::Discarding: ConfirmDiscard(input.ChooseKeeps(m_nTurn)); break;
-    case TablePhase::Playing: ConfirmPlay(input.ChoosePlaySlot(m_nTurn)); break;
+    case TablePhase::Discarding: ConfirmDiscard(input.ChooseKeeps(seat)); break;
+    case TablePhase::Playing: ConfirmPlay(input.ChoosePlaySlot(seat)); break;
     default: break;
     }
+    m_bConfirming = false;
 }

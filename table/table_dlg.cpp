@@ -38,7 +38,9 @@ CTableDlg::CTableDlg(CDialog* parent)
       m_bDiscardPhase(false),
       m_bPlayPhase(false),
       m_nPlaySlot(0),
-      m_nTimer(0) {
+      m_nTimer(0),
+      m_bStepTimerArmed(false),
+      m_bConfirming(false) {
     BindSeatControls();
 }
 

@@ -17,8 +17,11 @@ enum StepTimer : unsigned {
     TIMER_DISCARD = 103,
     TIMER_DRAW = 104,
     TIMER_PLAY = 105,
+    // The window settles on screen for this long before the deal timer starts.
+    TIMER_OPENING = 106,
 };
 constexpr unsigned kStepPeriodMs = 500;
+constexpr unsigned kOpeningPauseMs = 500;
 
 // Where the hand stands. The discards and the play wait for a seat between their steps; the
 // game is over once its last hand has been scored.
@@ -45,6 +48,8 @@ public:
     bool m_bPlayPhase;
     u32 m_nPlaySlot;
     unsigned m_nTimer;
+    bool m_bStepTimerArmed;  // a step is due; no seat's input counts until it has run
+    bool m_bConfirming;      // an action button's confirmation runs (it may wait in a message box)
     CActionButton m_btnAction[6];
     std::unique_ptr<ISeatInput> m_pSeatInput[4];  // seats 1..4; a person's input unless replaced
 
@@ -107,12 +112,14 @@ public:
     void EndTrick();
     void ShowHandResult();
 
-    // A seat's boxes and action button, handed to the phase that owns them.
+    // A seat's boxes and action button, handed to the phase that owns them. They count only
+    // while the table waits for that seat: a late click from another seat does nothing.
     void OnKeepBox(u32 seat, u32 slot);
-    void OnActionButton();
+    void OnActionButton(u32 seat);
+    bool AwaitsSeat(u32 seat) const;
 
     void StopStepTimer();
-    void StartStepTimer(unsigned id);
+    void StartStepTimer(unsigned id, unsigned periodMs = kStepPeriodMs);
 
     // Seats that are not people at the screen.
     HandRecord m_handRecord;  // the hand's public events: what a computer seat's view is built from

@@ -10,7 +10,10 @@ void CTableDlg::RunTrumpStep() {
     StopStepTimer();
     u32 suit = NO_TRUMP;
     // Trumps must be named; asking again keeps that true whatever the seat answers.
-    while (suit >= NO_TRUMP) suit = SeatInput(m_nHighBidder).ChooseTrump(m_nHighBidder);
+    while (suit >= NO_TRUMP) {
+        suit = SeatInput(m_nHighBidder).ChooseTrump(m_nHighBidder);
+        if (!IsOpen()) return;  // closed while the prompt was open
+    }
     m_nTrump = suit;
     AddLogLine(Format("%s are trumps", g_strSuitName[m_nTrump]));
     SetDlgItemText(BidBoxId(m_nHighBidder),

@@ -28,6 +28,11 @@ def log(text):
     print(text, flush=True)
 
 
+def plain(text):
+    """The text without the isolate marks the program puts around every player name."""
+    return text.replace("\u2068", "").replace("\u2069", "")
+
+
 def wait_for(what, condition, timeout=STEP_TIMEOUT):
     """Polls the condition until it gives a true value; the only waiting this test does."""
     deadline = time.monotonic() + timeout
@@ -69,10 +74,10 @@ class Program:
 
     def window(self, name, timeout=STEP_TIMEOUT):
         return wait_for('window "%s"' % name,
-                        lambda: next((w for w in self.windows() if w.name == name), None), timeout)
+                        lambda: next((w for w in self.windows() if plain(w.name) == name), None), timeout)
 
     def window_gone(self, name):
-        wait_for('window "%s" to close' % name, lambda: all(w.name != name for w in self.windows()))
+        wait_for('window "%s" to close' % name, lambda: all(plain(w.name) != name for w in self.windows()))
 
     def screenshot(self, name):
         path = os.path.join(self.shots, name + ".png")
@@ -150,8 +155,11 @@ def focus(window_name):
     """Gives the X window of that title the keyboard, as there is no window manager to do it."""
     # The X title may carry the program's name after the window's own. The X window can be
     # mapped a little after the accessibility bus reports the window, so look until it is.
+    # A player's name is titled between isolate marks.
+    title = "^(\u2068)?%s(\u2069)?( — .*)?$" % window_name
+
     def x_windows():
-        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s( — .*)?$" % window_name],
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
                               capture_output=True, text=True).stdout.split()
     ids = wait_for('the X window "%s"' % window_name, x_windows)
     subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], check=True)
@@ -231,7 +239,7 @@ def play(program):
              "Hearts are trumps", "Dee's turn to discard"]
     # One walk of the window's tree reads every line; walking it once per line took seconds.
     wait_for("the auction's lines in the log",
-             lambda: set(story) <= {n.name for n in descendants(table)})
+             lambda: set(story) <= {plain(n.name) for n in descendants(table)})
     log("the log reads: " + "; ".join(story))
     expect(table, pyatspi.ROLE_PUSH_BUTTON, ["Close"])
     program.screenshot("table_discard")

@@ -54,7 +54,7 @@ TEST_F(Settings, ResetPutsBackTheStartValues)
 TEST_F(Settings, DisplayNameFallsBackToTheSeatNumber)
 {
     g_strPlayerName[0] = "Bexa";
-    EXPECT_EQ(DisplayName(1), "Bexa");
+    EXPECT_EQ(DisplayName(1), "\u2068Bexa\u2069");
     EXPECT_EQ(DisplayName(3), "Player 3");
     EXPECT_EQ(DisplayName(0), "Player 0");
     EXPECT_EQ(DisplayName(7), "Player 7");

@@ -4,6 +4,7 @@
 
 #include "key_recorder.h"
 #include "prompt_fixture.h"
+#include "shown_names.h"
 #include "prompts/bid_dlg.h"
 #include "prompts/trump_dlg.h"
 
@@ -72,14 +73,14 @@ TYPED_TEST(SeatPromptTest, IsTitledWithTheSeatsNameAndOpensWhereAsked) {
         int x, y;
     };
     const Case cases[] = {
-        {2, "Player 2", 120, 90}, {3, "Mirra", 120, 90}, {6, "Player 6", 120, 90},
-        {4, "Dasko", 150, 70},    {2, "Player 2", 150, 70},
+        {2, "Player 2", 120, 90}, {3, "[Mirra]", 120, 90}, {6, "Player 6", 120, 90},
+        {4, "[Dasko]", 150, 70},    {2, "Player 2", 150, 70},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         auto dlg = TypeParam::Make(c.seat, c.x, c.y);
         this->RunModal(dlg, [&](CDialog& d) {
-            EXPECT_EQ(d.GetWindowText(), c.caption);
+            EXPECT_EQ(d.GetWindowText(), Shown(c.caption));
             const CRect frame = d.GetWindowScreenRect();
             EXPECT_EQ(frame.left, c.x);
             EXPECT_EQ(frame.top, c.y);

@@ -35,6 +35,9 @@ TEST_F(NameDlgTest, OkStoresExactlyTheTextInTheField) {
         {"picked from the list", [](CNameDlg& d) { d.m_cbNames.SetCurSel(9); }, "Kesta"},
         {"typed, spaces kept", [](CNameDlg& d) { d.SetDlgItemText(kNameBox, " Tam o' Lea "); }, " Tam o' Lea "},
         {"cleared", [](CNameDlg& d) { d.SetDlgItemText(kNameBox, ""); }, ""},
+        // A name stays on one line: control characters and line breaks become spaces.
+        {"pasted over two lines", [](CNameDlg& d) { d.SetDlgItemText(kNameBox, "Ann\nLee\tJr\u2028"); }, "Ann Lee Jr "},
+        {"right-to-left override kept", [](CNameDlg& d) { d.SetDlgItemText(kNameBox, "\u202Eabc"); }, "\u202Eabc"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,6 +9,7 @@
 #include "res/resource_ids.h"
 #include "res/templates.h"
 #include "shell_fixture.h"
+#include "shown_names.h"
 #include "table/control_ids.h"
 #include "table/table_dlg.h"
 
@@ -141,6 +142,21 @@ TEST_F(LauncherTest, EnterAwayFromTheButtonsClosesItLikeExit) {
     EXPECT_FALSE(m_launcher.IsOpen());
 }
 
+// A late "&Start game" click that got past the open table reaches the launcher's handler.
+TEST_F(LauncherTest, StartGameWhileATableIsOpenOpensNoSecondTable) {
+    int tables = 0;
+    Answer(IDD_TABLE, [this, &tables](CDialog& table) {
+        if (++tables == 1) m_launcher.DispatchClick(IDC_START_GAME);
+        table.PressCloseBox();
+    });
+    m_launcher.ClickDlgButton(IDC_START_GAME);
+    EXPECT_EQ(tables, 1);
+    // Once that table has closed, the next Start opens the next game.
+    m_launcher.ClickDlgButton(IDC_START_GAME);
+    EXPECT_EQ(tables, 2);
+    EXPECT_EQ(OpenedTemplates(), (std::vector<int>{IDD_TABLE, IDD_TABLE}));
+}
+
 TEST_F(LauncherTest, TwoGamesInARowEachStartFreshWithTheNamesKept) {
     g_strPlayerName[0] = "Ann";
     g_strPlayerName[2] = "Cyd";
@@ -164,9 +180,9 @@ TEST_F(LauncherTest, TwoGamesInARowEachStartFreshWithTheNamesKept) {
     for (const TableSeen& table : seen) {
         EXPECT_EQ(table.dealer, 1u);
         EXPECT_EQ(table.logLines, 0);
-        EXPECT_EQ(table.seat1, "Ann");
+        EXPECT_EQ(table.seat1, Shown("[Ann]"));
         EXPECT_EQ(table.seat2, "Player 2");
-        EXPECT_EQ(table.seat3, "Cyd");
+        EXPECT_EQ(table.seat3, Shown("[Cyd]"));
     }
     EXPECT_EQ(g_strPlayerName[0], "Ann");
     EXPECT_EQ(g_nSides, 2u);

@@ -1,6 +1,7 @@
 // How a freshly opened table looks for each number of players, and the names screen readers use.
 #include "res/resource_ids.h"
 #include "table/control_ids.h"
+#include "shown_names.h"
 #include "table_fixture.h"
 
 namespace {
@@ -69,9 +70,9 @@ protected:
 };
 
 TEST_F(SeatNames, FrameCaptionsShowPlayerNamesOrTheSeatNumber) {
-    EXPECT_EQ(m_table->GetDlgItemText(PanelFrameId(1)), "Bexa");
+    EXPECT_EQ(m_table->GetDlgItemText(PanelFrameId(1)), Shown("[Bexa]"));
     EXPECT_EQ(m_table->GetDlgItemText(PanelFrameId(2)), "Player 2");
-    EXPECT_EQ(m_table->GetDlgItemText(PanelFrameId(5)), "Fenna");
+    EXPECT_EQ(m_table->GetDlgItemText(PanelFrameId(5)), Shown("[Fenna]"));
     EXPECT_EQ(m_table->GetDlgItemText(PanelFrameId(6)), "Player 6");
 }
 
@@ -81,16 +82,16 @@ TEST_F(SeatNames, SeatControlsAreNamedBySeatAndRole) {
         const char* name;
     } cases[] = {
         {KeepBoxId(2, 3), "Keep card 3, Player 2"},
-        {KeepBoxId(1, 1), "Keep card 1, Bexa"},
+        {KeepBoxId(1, 1), "Keep card 1, [Bexa]"},
         {KeepBoxId(0, 2), "Keep kitty card 2"},
         {ActionButtonId(4), "Action button, Player 4"},
-        {BidBoxId(1), "Bid, Bexa"},
-        {DrawBoxId(5), "Cards drawn, Fenna"},
+        {BidBoxId(1), "Bid, [Bexa]"},
+        {DrawBoxId(5), "Cards drawn, [Fenna]"},
         {TricksBoxId(3), "Tricks, Player 3"},
-        {PanelFrameId(1), "Seat 1, Bexa"},
+        {PanelFrameId(1), "Seat 1, [Bexa]"},
         {PanelFrameId(6), "Seat 6, Player 6"},
     };
-    for (const auto& c : cases) EXPECT_EQ(m_table->GetAccessibleName(c.id), c.name) << c.id;
+    for (const auto& c : cases) EXPECT_EQ(m_table->GetAccessibleName(c.id), Shown(c.name)) << c.id;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/partners_game.h"
+#include "shown_names.h"
 #include "test_support.h"
 #include "table_fixture.h"
 
@@ -20,7 +21,7 @@ TEST(ScoreText, NegativeValuesInParentheses) {
 struct SideCase : NamedCase {
     u32 players, gameType;
     std::array<const char*, 6> names;  // seats 1..6, "" unnamed
-    std::vector<std::string> titles;
+    std::vector<std::string> titles;  // names in brackets, see Shown
     int width;  // of every column, in pixels
 };
 
@@ -36,8 +37,8 @@ TEST_P(SideNames, ColumnsAreTitledWithTheSideNames) {
 
     ASSERT_EQ(table.m_lcScores.GetColumnCount(), static_cast<int>(c.titles.size()));
     for (std::size_t side = 0; side < c.titles.size(); ++side) {
-        EXPECT_EQ(table.m_lcScores.GetColumnTitle(static_cast<int>(side)), c.titles[side]) << side;
-        EXPECT_EQ(g_strSideName[side], c.titles[side]) << side;
+        EXPECT_EQ(table.m_lcScores.GetColumnTitle(static_cast<int>(side)), Shown(c.titles[side])) << side;
+        EXPECT_EQ(g_strSideName[side], Shown(c.titles[side])) << side;
         EXPECT_EQ(table.m_lcScores.GetColumnWidth(static_cast<int>(side)), c.width);
         EXPECT_EQ(table.m_lcScores.GetItemText(0, static_cast<int>(side)), "");
     }
@@ -50,18 +51,18 @@ const std::array<const char*, 6> kSixNames{"Bexa", "Corvella", "Dasko", "Elbin",
 INSTANTIATE_TEST_SUITE_P(
     GameTypes, SideNames,
     ::testing::Values(
-        SideCase{"pairs_named", 4, 2, kSixNames, {"Bexa & Dasko ", "Corvella & Elbin "}, 150},
+        SideCase{"pairs_named", 4, 2, kSixNames, {"[Bexa] & [Dasko] ", "[Corvella] & [Elbin] "}, 150},
         SideCase{"pairs_seat3_unnamed", 4, 2, {"Bexa", "Corvella", "", "Elbin", "", ""},
-                 {"Team 1 ", "Corvella & Elbin "}, 150},
+                 {"Team 1 ", "[Corvella] & [Elbin] "}, 150},
         SideCase{"pairs_unnamed", 4, 2, kNoNames, {"Team 1 ", "Team 2 "}, 150},
         // The model's second team stands for every side after the first.
-        SideCase{"three_pairs", 6, 2, kSixNames, {"Bexa & Dasko ", "Corvella & Elbin ", "Corvella & Elbin "}, 100},
+        SideCase{"three_pairs", 6, 2, kSixNames, {"[Bexa] & [Dasko] ", "[Corvella] & [Elbin] ", "[Corvella] & [Elbin] "}, 100},
         SideCase{"cutthroat_unnamed", 4, 1, kNoNames, {"", "", "", ""}, 75},
-        SideCase{"cutthroat_six", 6, 1, kSixNames, {"Bexa", "Corvella", "Dasko", "Elbin", "Fenna", "Gisla"}, 50},
-        SideCase{"cutthroat_two", 2, 1, {"Bexa", "", "", "", "", ""}, {"Bexa", ""}, 150},
-        SideCase{"threes_named", 6, 3, kSixNames, {"Bexa & Dasko & Fenna ", "Corvella & Elbin & Gisla "}, 150},
+        SideCase{"cutthroat_six", 6, 1, kSixNames, {"[Bexa]", "[Corvella]", "[Dasko]", "[Elbin]", "[Fenna]", "[Gisla]"}, 50},
+        SideCase{"cutthroat_two", 2, 1, {"Bexa", "", "", "", "", ""}, {"[Bexa]", ""}, 150},
+        SideCase{"threes_named", 6, 3, kSixNames, {"[Bexa] & [Dasko] & [Fenna] ", "[Corvella] & [Elbin] & [Gisla] "}, 150},
         SideCase{"threes_one_unnamed", 6, 3, {"Bexa", "Corvella", "Dasko", "Elbin", "", "Gisla"},
-                 {"Team 1 ", "Corvella & Elbin & Gisla "}, 150}),
+                 {"Team 1 ", "[Corvella] & [Elbin] & [Gisla] "}, 150}),
     CaseName());
 
 class Tally : public TableFixture {};

@@ -1,5 +1,6 @@
 // The auction: who is asked, what each may bid, and what the table records.
 #include "phase_fixture.h"
+#include "shown_names.h"
 
 
 namespace {
@@ -36,9 +37,9 @@ TEST_F(BiddingTest, DealerMayHoldAThirtyBidByAnEarlierSeat) {
     EXPECT_EQ(m_enabledBids[2], (std::vector<u32>{phase::kPass}));
     EXPECT_EQ(m_enabledBids[3], (std::vector<u32>{30, phase::kPass}));
     const std::vector<std::string> expected = {
-        "Dasko's turn to bid", "Dasko bids 30", "Player 3's turn to bid", "Player 3 passes",
+        Shown("[Dasko]'s turn to bid"), Shown("[Dasko] bids 30"), "Player 3's turn to bid", "Player 3 passes",
         "Player 2's turn to bid", "Player 2 passes", "Player 1's turn to bid", "Player 1 bids 30",
-        "The bid is 30 by Player 1", "Spades are trumps", "Dasko's turn to discard"};
+        "The bid is 30 by Player 1", "Spades are trumps", Shown("[Dasko]'s turn to discard")};
     EXPECT_EQ(Log(), expected);
     EXPECT_EQ(Game().m_nBidCount, 2u);
     EXPECT_EQ(Game().m_nWinningBidder, 1u);

@@ -49,6 +49,13 @@ protected:
         TableFixture::TearDown();
     }
 
+    // Opens the table and lets its opening pause pass: the deal timer is armed, no card dealt.
+    CTableDlg& OpenTable() {
+        TableFixture::OpenTable();
+        ManualClock::Advance(kOpeningPauseMs);
+        return *m_table;
+    }
+
     // --- Decks -------------------------------------------------------------------------------
 
     // Stacks the first hand's deal (dealer seat 1) so that each seat and the kitty get the
@@ -99,7 +106,7 @@ protected:
     std::vector<ArmedTimer> StepTimers() const {
         std::vector<ArmedTimer> steps;
         for (const ArmedTimer& timer : ManualClock::Armed()) {
-            if (timer.dialog == m_table.get() && timer.id >= TIMER_DEAL && timer.id <= TIMER_PLAY) steps.push_back(timer);
+            if (timer.dialog == m_table.get() && timer.id >= TIMER_DEAL && timer.id <= TIMER_OPENING) steps.push_back(timer);
         }
         return steps;
     }
@@ -289,7 +296,7 @@ protected:
     // --- The table's rules -------------------------------------------------------------------
 
     void CheckTable() {
-        if (m_table == nullptr || m_table->m_pGame == nullptr) return;
+        if (m_table == nullptr || !m_table->IsOpen()) return;
         CheckCards();
         EXPECT_LE(StepTimers().size(), 1u) << "more than one step timer";
         CheckPictures();

@@ -1,5 +1,6 @@
 // The end of each trick, the hand's result in the log and the score list, and the game's end.
 #include "phase_fixture.h"
+#include "shown_names.h"
 
 
 namespace {
@@ -162,7 +163,7 @@ TEST_P(GameEndTest, WinnerIsAnnouncedWithSetsAndThirties) {
     EXPECT_TRUE(StepTimers().empty());
     const std::vector<std::string> log = Log();
     ManualClock::Advance(20 * kStepPeriodMs);
-    m_table->OnActionButton();  // no turn waits any more
+    m_table->OnActionButton(m_table->m_nTurn);  // no turn waits any more
     EXPECT_EQ(Log(), log);
     EXPECT_TRUE(StepTimers().empty());
     EXPECT_TRUE(m_table->m_bPlayPhase);
@@ -175,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, GameEndTest,
     ::testing::Values(
         GameEndCase{"CutthroatOfFour", 1, 4, 0, 0,
-                    {"Current score:", "Bexa: 125", "Corvella: 105", "Winner is Bexa!!", "Corvella owe for 0 sets"}},
+                    {"Current score:", Shown("[Bexa]: 125"), Shown("[Corvella]: 105"), Shown("Winner is [Bexa]!!"),
+                     Shown("[Corvella] owe for 0 sets")}},
         GameEndCase{"NoSetsNoThirties", 2, 2, 0, 0,
                     {"Current score:", "Team 1 : 125", "Team 2 : 105", "Winners are Team 1 !!", "Team 2  owe for 0 sets"}},
         GameEndCase{"SetsAndThirties", 2, 2, 3, 2,

@@ -44,7 +44,7 @@ TEST_P(ClosingTest, ClosingDuringTheDealEndsTheGame) {
     case Closing::CloseBox: m_table->PressCloseBox(); break;
     }
     EXPECT_FALSE(m_table->IsOpen());
-    EXPECT_EQ(m_table->m_pGame, nullptr);
+    EXPECT_NE(m_table->m_pGame, nullptr);  // the game goes with the table object
     EXPECT_TRUE(StepTimers().empty());
     ManualClock::Advance(10 * kStepPeriodMs);
     EXPECT_EQ(Log(), log);
@@ -92,13 +92,35 @@ TEST_F(StepTimerTest, StrayTimerIdsChangeNothing) {
     strayTicks();
 }
 
-TEST_F(StepTimerTest, TheWindowSettlesForAStepBeforeTheDealTimerStarts) {
-    OpenTable();
-    EXPECT_EQ(ManualClock::Now(), 500);
-    const std::vector<ArmedTimer> steps = StepTimers();
-    ASSERT_EQ(steps.size(), 1u);
-    EXPECT_EQ(steps[0].id, TIMER_DEAL);
-    EXPECT_EQ(steps[0].dueMs, 1000);
+// The window is on screen at once; its opening pause runs as its one timer, then the deal's.
+TEST_F(StepTimerTest, TheFirstCardComesAPauseAndAStepAfterTheWindowShows) {
+    TableFixture::OpenTable();
+    EXPECT_TRUE(m_table->GetImpl().window->isVisible());
+    EXPECT_EQ(ManualClock::Now(), 0);
+    const struct {
+        long long at;
+        unsigned armed;
+        long long due;
+        bool dealt;
+    } moments[] = {{0, TIMER_OPENING, 500, false}, {500, TIMER_DEAL, 1000, false}, {999, TIMER_DEAL, 1000, false},
+                   {1000, TIMER_DEAL, 1500, true}};
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.at);
+        ManualClock::Advance(moment.at - ManualClock::Now());
+        const std::vector<ArmedTimer> steps = StepTimers();
+        ASSERT_EQ(steps.size(), 1u);
+        EXPECT_EQ(steps[0].id, moment.armed);
+        EXPECT_EQ(steps[0].dueMs, moment.due);
+        EXPECT_EQ(Game().m_nHand[3][0] != NO_CARD, moment.dealt);  // seat 4 takes the first card
+    }
+}
+
+TEST_F(StepTimerTest, ClosingDuringTheOpeningPauseDealsNothing) {
+    TableFixture::OpenTable();
+    m_table->PressEscape();
+    ManualClock::Advance(10 * kStepPeriodMs);
+    EXPECT_TRUE(StepTimers().empty());
+    EXPECT_EQ(std::count(std::begin(m_table->m_bCardUsed), std::end(m_table->m_bCardUsed), true), 0);
 }
 
 TEST_F(StepTimerTest, ATimerReachingAClosedTableDoesNothing) {
@@ -109,7 +131,7 @@ TEST_F(StepTimerTest, ATimerReachingAClosedTableDoesNothing) {
     for (unsigned id : {TIMER_DEAL, TIMER_BID, TIMER_DRAW, TIMER_PLAY}) m_table->OnTimer(id);
     EXPECT_EQ(Log(), log);
     EXPECT_EQ(m_table->m_nTurnSlot, 2u);
-    EXPECT_EQ(m_table->m_pGame, nullptr);
+    EXPECT_NE(m_table->m_pGame, nullptr);  // the game goes with the table object
 }
 
 // Seat 4's hand is stacked out of order; it is sorted by suit as its fifth card arrives, before
@@ -149,7 +171,7 @@ TEST_F(StepTimerTest, ActionButtonsDoNothingBetweenPlayTurns) {
     Play("5s");
     ASSERT_EQ(ArmedStep(), TIMER_PLAY);
     const std::vector<std::string> log = Log();
-    m_table->OnActionButton();
+    m_table->OnActionButton(m_table->m_nTurn);
     EXPECT_EQ(Log(), log);
     EXPECT_EQ(ArmedStep(), TIMER_PLAY);
     EXPECT_EQ(m_table->m_nTurn, 4u);

@@ -86,7 +86,7 @@ protected:
         EXPECT_TRUE(StepTimers().empty());
         EXPECT_EQ(m_table->m_lcScores.GetItemCount(), static_cast<int>(Game().m_nHandsPlayed) + 1);
         m_table->ClickDlgButton(IDOK);
-        EXPECT_EQ(m_table->m_pGame, nullptr);
+        EXPECT_NE(m_table->m_pGame, nullptr);  // the game goes with the table object
     }
 
     std::mt19937 m_random;
