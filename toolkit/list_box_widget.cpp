@@ -1,7 +1,9 @@
 #include "list_box_widget.h"
 
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
     // Every line takes one cell of a grid as wide as the widest line, so a relayout never asks
@@ -35,7 +37,28 @@ int ListBoxWidget::AddLine(const QString& text) {
     }
     auto* line = new QListWidgetItem(text);
     addItem(line);
+    m_layoutPending = true;
     return row(line);
+}
+
+void ListBoxWidget::SelectLine(int row) {
+    if (!m_layoutPending) {
+        setCurrentRow(row);
+        scrollToItem(item(row));
+        return;
+    }
+    // Told of the change now, the view would lay every line out at once to find this one, for
+    // each line added; the layout already due repaints the whole view and scrolls to the line.
+    const QSignalBlocker quiet(selectionModel());
+    setCurrentRow(row);
+    m_lineToShow = row;
+}
+
+void ListBoxWidget::doItemsLayout() {
+    QListWidget::doItemsLayout();
+    m_layoutPending = false;
+    const int row = std::exchange(m_lineToShow, -1);
+    if (row >= 0 && row < count()) scrollToItem(item(row));
 }
 
 void ListBoxWidget::updateGeometries() {

@@ -93,6 +93,9 @@ TEST_F(ControlsTest, ListBoxKeepsItsLinesInOrderAndSelectsOnRequest) {
     auto* list = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox);
     QCoreApplication::processEvents();
     EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());  // last line in view
+    dialog.log.SetCurSel(0);  // nothing added since: in view at once
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(dialog.log.GetCurSel(), 0);
     dialog.log.SetCurSel(-1);
     EXPECT_EQ(dialog.log.GetCurSel(), -1);
 }
