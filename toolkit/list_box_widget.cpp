@@ -30,9 +30,11 @@ int ListBoxWidget::AddLine(const QString& text) {
     const QFontMetrics metrics(font());
     const int width = metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth();
     m_widestLine = std::max(m_widestLine, width);
-    const QSize cell(m_widestLine, metrics.height() + 2);
+    // As wide as the scroll range, so that the view itself gives the bar the range it keeps;
+    // otherwise each layout would narrow the range and widen it again, repainting the bar.
+    const QSize cell(ScrollExtent(), metrics.height() + 2);
     if (gridSize() != cell) {
-        setGridSize(cell);  // lays every line out again, but only when the longest line grows
+        setGridSize(cell);  // lays every line out again, but only when the scroll range grows
         KeepBarWhileScrollable();
     }
     auto* line = new QListWidgetItem(text);
