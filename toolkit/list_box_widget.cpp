@@ -50,7 +50,11 @@ void ListBoxWidget::SelectLine(int row) {
         return;
     }
     // Told of the change now, the view would lay every line out at once to find this one, for
-    // each line added; the layout already due repaints the whole view and scrolls to the line.
+    // each line added; it is told after the layout already due, which repaints the whole view.
+    if (m_lineToShow < 0) {
+        m_previousCurrent = currentIndex();
+        m_previousSelection = selectionModel()->selection();
+    }
     const QSignalBlocker quiet(selectionModel());
     setCurrentRow(row);
     m_lineToShow = row;
@@ -59,8 +63,11 @@ void ListBoxWidget::SelectLine(int row) {
 void ListBoxWidget::doItemsLayout() {
     QListWidget::doItemsLayout();
     m_layoutPending = false;
-    const int row = std::exchange(m_lineToShow, -1);
-    if (row >= 0 && row < count()) scrollToItem(item(row));
+    if (std::exchange(m_lineToShow, -1) < 0) return;
+    if (currentIndex().isValid()) scrollTo(currentIndex());
+    // What the view, and through it a screen reader, was not told while the line waited.
+    selectionChanged(selectionModel()->selection(), m_previousSelection);
+    currentChanged(currentIndex(), m_previousCurrent);
 }
 
 void ListBoxWidget::updateGeometries() {
