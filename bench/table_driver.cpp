@@ -1,6 +1,9 @@
 #include "table_driver.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
 #include <vector>
 
 #include "model/settings.h"
@@ -16,6 +19,16 @@ constexpr int kBidChoices = 5;  // "15", "20", "25", "30", "Pass"
 constexpr int kSuits = 4;
 
 bool IsStepTimer(unsigned id) { return id >= TIMER_DEAL && id <= TIMER_PLAY; }
+
+// A person's pointer rests on the table between clicks. Qt then asks the window system where the
+// pointer is whenever a control of that window appears, which is what the person waits for.
+void RestPointerOn(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr) return;
+    const QPointF centre(window.width() / 2.0, window.height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, centre, window.mapToGlobal(centre), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+}
 
 }  // namespace
 
@@ -44,6 +57,8 @@ TableDriver::~TableDriver() {
 void TableDriver::OpenTable() {
     m_table = std::make_unique<CTableDlg>();
     m_table->Create();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) RestPointerOn(*window);
 }
 
 u32 TableDriver::HandsPlayed() const {

@@ -59,8 +59,7 @@ void CListBox::SetCurSel(int index) {
         list->clearSelection();
         return;
     }
-    list->setCurrentRow(index);
-    list->scrollToItem(list->item(index));
+    list->SelectLine(index);
 }
 
 int CListBox::GetCurSel() const {

@@ -14,6 +14,7 @@
 #include "clock.h"
 #include "control_factory.h"
 #include "dialog_impl.h"
+#include "frame_panel.h"
 #include "res/artwork.h"
 #include "res/resource_ids.h"
 #include "seams_internal.h"
@@ -262,12 +263,11 @@ void CDialog::SetForegroundWindow() {
 }
 
 void CDialog::RedrawWindow() {
-    DialogWindow* window = m_pImpl->window;
-    if (!window) return;
-    if (window->isVisible())
-        window->repaint();
-    else
-        window->update();
+    if (!m_pImpl->window) return;
+    // Every other control repaints itself when it changes; only the frames' colours come from the
+    // dialog's state, so only a frame whose colour is not the one on screen is painted again.
+    for (QWidget* control : m_pImpl->inTemplateOrder)
+        if (auto* frame = dynamic_cast<FramePanel*>(control)) frame->RefreshColour();
 }
 
 void CDialog::SetIcon(int resourceId) {

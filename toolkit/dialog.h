@@ -69,7 +69,7 @@ public:
     CRect GetWindowScreenRect() const;
     CRect GetClientSize() const;      // 0, 0, width, height in pixels
     void SetForegroundWindow();
-    void RedrawWindow();              // repaints the whole window
+    void RedrawWindow();              // brings the window on screen up to date with the dialog's state
     void SetIcon(int resourceId);
     void AddSystemMenuItem(int commandId, const std::string& text);  // separator, then the item
     unsigned SetTimer(unsigned id, unsigned periodMs);  // on the toolkit's clock; returns id

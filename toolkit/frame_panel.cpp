@@ -1,5 +1,6 @@
 #include "frame_panel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <utility>
 
@@ -14,11 +15,23 @@ void FramePanel::SetCaption(const QString& caption) {
     update();
 }
 
-void FramePanel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+std::optional<Rgb> FramePanel::AskColour() const {
     Rgb colour;
-    const bool coloured = m_query && m_query(colour);
-    const QColor background = coloured ? QColor(colour.r, colour.g, colour.b) : palette().color(QPalette::Window);
+    if (m_query && m_query(colour)) return colour;
+    return std::nullopt;
+}
+
+void FramePanel::RefreshColour() {
+    if (AskColour() != m_painted) update();
+}
+
+void FramePanel::paintEvent(QPaintEvent* event) {
+    const std::optional<Rgb> colour = AskColour();
+    // A paint of part of the frame leaves the rest as it was: only a whole one is on screen.
+    if (QRegion(rect()).subtracted(event->region()).isEmpty()) m_painted = colour;
+    QPainter painter(this);
+    const bool coloured = colour.has_value();
+    const QColor background = coloured ? QColor(colour->r, colour->g, colour->b) : palette().color(QPalette::Window);
     const QFontMetrics metrics(font());
     const int lineTop = m_caption.isEmpty() ? 0 : metrics.height() / 2;
     const QRect frame = rect().adjusted(0, lineTop, -1, -1);

@@ -1,7 +1,9 @@
 #include "list_box_widget.h"
 
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
     // Every line takes one cell of a grid as wide as the widest line, so a relayout never asks
@@ -28,14 +30,44 @@ int ListBoxWidget::AddLine(const QString& text) {
     const QFontMetrics metrics(font());
     const int width = metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth();
     m_widestLine = std::max(m_widestLine, width);
-    const QSize cell(m_widestLine, metrics.height() + 2);
+    // As wide as the scroll range, so that the view itself gives the bar the range it keeps;
+    // otherwise each layout would narrow the range and widen it again, repainting the bar.
+    const QSize cell(ScrollExtent(), metrics.height() + 2);
     if (gridSize() != cell) {
-        setGridSize(cell);  // lays every line out again, but only when the longest line grows
+        setGridSize(cell);  // lays every line out again, but only when the scroll range grows
         KeepBarWhileScrollable();
     }
     auto* line = new QListWidgetItem(text);
     addItem(line);
+    m_layoutPending = true;
     return row(line);
+}
+
+void ListBoxWidget::SelectLine(int row) {
+    if (!m_layoutPending) {
+        setCurrentRow(row);
+        scrollToItem(item(row));
+        return;
+    }
+    // Told of the change now, the view would lay every line out at once to find this one, for
+    // each line added; it is told after the layout already due, which repaints the whole view.
+    if (m_lineToShow < 0) {
+        m_previousCurrent = currentIndex();
+        m_previousSelection = selectionModel()->selection();
+    }
+    const QSignalBlocker quiet(selectionModel());
+    setCurrentRow(row);
+    m_lineToShow = row;
+}
+
+void ListBoxWidget::doItemsLayout() {
+    QListWidget::doItemsLayout();
+    m_layoutPending = false;
+    if (std::exchange(m_lineToShow, -1) < 0) return;
+    if (currentIndex().isValid()) scrollTo(currentIndex());
+    // What the view, and through it a screen reader, was not told while the line waited.
+    selectionChanged(selectionModel()->selection(), m_previousSelection);
+    currentChanged(currentIndex(), m_previousCurrent);
 }
 
 void ListBoxWidget::updateGeometries() {

@@ -9,6 +9,9 @@ public:
     void SetHorizontalExtent(int pixels);
     // Appends a line; returns its row.
     int AddLine(const QString& text);
+    // Makes the line the current one and brings it into view.
+    void SelectLine(int row);
+    void doItemsLayout() override;
     int HorizontalExtent() const { return m_extent; }  // as set
     int ScrollExtent() const;                          // what the horizontal bar covers
 
@@ -20,5 +23,9 @@ private:
 
     int m_extent = 0;
     int m_widestLine = 0;
+    bool m_layoutPending = false;  // lines were added since the view last laid them out
+    int m_lineToShow = -1;         // selected before that layout, brought into view by it
+    QPersistentModelIndex m_previousCurrent;  // what the view last heard of
+    QItemSelection m_previousSelection;
     bool m_inUpdate = false;
 };

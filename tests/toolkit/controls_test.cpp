@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -55,6 +56,19 @@ protected:
     }
 };
 
+// The regions a widget is asked to paint, in its own coordinates.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* watched) { watched->installEventFilter(this); }
+    std::vector<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
 class ControlsTest : public ToolkitTest {
 protected:
     void SetUp() override {
@@ -79,6 +93,9 @@ TEST_F(ControlsTest, ListBoxKeepsItsLinesInOrderAndSelectsOnRequest) {
     auto* list = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox);
     QCoreApplication::processEvents();
     EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());  // last line in view
+    dialog.log.SetCurSel(0);  // nothing added since: in view at once
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(dialog.log.GetCurSel(), 0);
     dialog.log.SetCurSel(-1);
     EXPECT_EQ(dialog.log.GetCurSel(), -1);
 }
@@ -198,6 +215,35 @@ TEST_F(ControlsTest, FramesAskForTheirColourOnEveryPaint) {
     EXPECT_GT(dialog.colourRequests, before);
     EXPECT_EQ(shot.pixelColor(inside), QColor(0, 255, 0));
     EXPECT_EQ(shot.pixelColor(group.topLeft() + QPoint(30, 0)), QColor(0, 255, 0));  // behind the caption
+}
+
+// Bringing the window up to date paints only a frame whose colour changed, and paints a frame
+// whole when only part of it was painted since its colour changed.
+TEST_F(ControlsTest, RedrawWindowPaintsOnlyTheFramesWhoseColourChanged) {
+    QCoreApplication::processEvents();
+    QWidget* group = dialog.GetImpl().Control(kSampleGroup);
+    PaintRecorder groupPaints(group);
+    PaintRecorder listPaints(dialog.GetImpl().Control(kSampleListBox));
+
+    dialog.RedrawWindow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(groupPaints.regions.empty()) << "no colour changed";
+
+    dialog.colourGroup = true;
+    dialog.RedrawWindow();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(groupPaints.regions.empty());
+    EXPECT_EQ(groupPaints.regions.back(), QRegion(group->rect()));
+    EXPECT_TRUE(listPaints.regions.empty()) << "the list did not change";
+
+    groupPaints.regions.clear();
+    dialog.colourGroup = false;
+    group->update(QRect(0, 0, 4, 4));  // as when a control inside the frame changes
+    QCoreApplication::processEvents();
+    dialog.RedrawWindow();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(groupPaints.regions.empty());
+    EXPECT_EQ(groupPaints.regions.back(), QRegion(group->rect()));
 }
 
 TEST_F(ControlsTest, ShowHideEnableAndTextByIdAnswerForUnknownIdsToo) {
