@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-enum { IDOK = 1, IDCANCEL = 2 };
+enum { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 struct CRect {
     int left = 0, top = 0, right = 0, bottom = 0;
