@@ -36,6 +36,7 @@ void CTableDlg::ShowKitty(bool show) {
         const std::uint32_t card = m_pGame ? m_pGame->m_nKitty[slot - 1] : NO_CARD;
         ShowCard(show ? card : HIDDEN_CARD, CardPictureId(0, slot));
     }
+    NameKittyBoxes();
 }
 
 void CTableDlg::ShowSeatPanel(std::uint32_t seat, bool show) {
@@ -55,6 +56,7 @@ void CTableDlg::ShowSeatControls(std::uint32_t seat, bool show) {
     }
     // With every card face up already there is nothing to turn.
     if (!g_bShowAllCards) ShowHand(seat, show);
+    NameSeatControls(seat);
 }
 
 void CTableDlg::ShowPlayedCard(std::uint32_t seat, bool show) {
@@ -78,4 +80,5 @@ void CTableDlg::ShowKittyKeeps(bool show) {
         m_bKeepBox[KeepValueIndex(0, slot)] = 0;
     }
     PushKeepBoxes();
+    NameKittyBoxes();
 }

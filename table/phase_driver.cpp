@@ -40,13 +40,18 @@ void CTableDlg::OnTimer(unsigned id) {
         case TIMER_PLAY: RunPlayStep(); break;
         default: break;
         }
+        FocusTurnSeat();
     }
     CDialog::OnTimer(id);
 }
 
-void CTableDlg::OnOK() { CloseTable(IDOK); }
+void CTableDlg::OnOK() {
+    if (MayEndGame()) CloseTable(IDOK);
+}
 
-void CTableDlg::OnCancel() { CloseTable(IDCANCEL); }
+void CTableDlg::OnCancel() {
+    if (MayEndGame()) CloseTable(IDCANCEL);
+}
 
 void CTableDlg::CloseTable(int result) {
     StopStepTimer();

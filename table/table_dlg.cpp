@@ -39,6 +39,8 @@ CTableDlg::CTableDlg(CDialog* parent)
       m_bPlayPhase(false),
       m_nPlaySlot(0),
       m_nTimer(0) {
+    // "&Close" is the template's default button, and a game must not end on one stray Enter.
+    SetEnterPressesFocusedButtonOnly(true);
     BindSeatControls();
 }
 

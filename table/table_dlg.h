@@ -70,6 +70,9 @@ public:
     void SetUpDisplay();
     static std::string ScoreText(std::int32_t value);
     std::string TallyText(std::uint32_t side);
+    // What screen readers call a seat's controls and the kitty's boxes, as they are shown now.
+    void NameSeatControls(std::uint32_t seat);
+    void NameKittyBoxes();
     // The colour of a seat frame as the table's state gives it; false = default colours.
     bool FrameColour(int id, Rgb& colour) const;
 
@@ -109,6 +112,9 @@ public:
     void OnKeepBox(std::uint32_t seat, std::uint32_t slot);
     void OnActionButton();
 
+    // A seat whose turn is waiting for its boxes and action button gets the keyboard.
+    void FocusTurnSeat();
+
     void StopStepTimer();
     void StartStepTimer(unsigned id);
 
@@ -124,5 +130,6 @@ protected:
 private:
     void BindSeatControls();
     void ShowGameEnd();
+    bool MayEndGame();  // at once when the game is over, else when the player confirms
     void CloseTable(int result);
 };
