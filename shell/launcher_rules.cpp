@@ -15,19 +15,21 @@ std::vector<NamePrompt> NamePromptOrder(std::uint32_t players, std::uint32_t gam
     if (players > kMaxPlayers) players = kMaxPlayers;
     std::vector<NamePrompt> prompts;
     if (gameType <= 1) {
-        for (std::uint32_t i = 0; i < players; ++i) prompts.push_back({i + 1, i == 0, false, i + 1});
+        for (std::uint32_t i = 0; i < players; ++i) prompts.push_back({i + 1, i == 0, false, i + 1, false});
         return prompts;
     }
     bool ownSide[kMaxPlayers + 1] = {};
     for (std::uint32_t i = 0; i < gameType && 2 * i + 1 <= players; ++i) {
         const std::uint32_t seat = 2 * i + 1;
         ownSide[seat] = true;
-        prompts.push_back({seat, i == 0, true, i});
+        prompts.push_back({seat, i == 0, true, i, false});
     }
     std::uint32_t i = static_cast<std::uint32_t>(prompts.size());
     for (std::uint32_t seat = 1; seat <= players; ++seat) {
         if (ownSide[seat]) continue;
-        prompts.push_back({seat, false, false, (i % gameType) + 1});
+        const std::uint32_t number = (i % gameType) + 1;
+        // Opponent numbers run per side; a number that comes round again is another seat.
+        prompts.push_back({seat, false, false, number, i >= 2 * gameType});
         ++i;
     }
     return prompts;
