@@ -8,6 +8,7 @@ written into the given directory.
 Usage: drive_quorlin.py <program> <screenshot directory>
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -147,6 +148,143 @@ def focus(window_name):
     subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], check=True)
 
 
+def x_titles():
+    """The titles of the program's shown X windows as a window manager shows them (_NET_WM_NAME
+    where set: the plain WM_NAME may differ from it)."""
+    return [subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True).stdout.rstrip("\n")
+            for window in visible_x_windows()]
+
+
+def expect_exact_title(title):
+    """A shown window is titled with its caption itself, nothing added."""
+    try:
+        wait_for('an X window titled exactly "%s"' % title, lambda: title in x_titles(), timeout=5)
+    except Failure:
+        raise Failure('no X window titled exactly "%s"; the titles are %s' % (title, x_titles()))
+
+
+CARD_NAME = re.compile(r"^(Ace|Two|Three|Four|Five|Six|Seven|Eight|Nine|Ten|Jack|Queen|King) of "
+                       r"(clubs|diamonds|hearts|spades)$")
+
+
+def expect_no_hidden_card_named(window):
+    """A screen reader may name a card only while its face is on screen."""
+    for node in descendants(window):
+        if CARD_NAME.match(node.name or "") and not node.getState().contains(pyatspi.STATE_SHOWING):
+            raise Failure('a hidden picture is still named "%s"' % node.name)
+
+
+def focused_in(window):
+    for node in descendants(window):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def tab_to(window, name):
+    """Tabs forward until the control of that name has the keyboard."""
+    for _ in range(40):
+        node = focused_in(window)
+        if node is not None and node.name == name:
+            return node
+        keys("Tab")
+    raise Failure('Tab never reached "%s"' % name)
+
+
+def bid_by_keys(program):
+    """The auction from the keyboard: every bid prompt opens on "Pass"; Dee (seat 4) moves up
+    to 20 with the arrows, the others pass with Enter; Dee names hearts."""
+    dee = NAMES["Opponent 2 name"]
+    first = program.window(dee, timeout=DEAL_TIMEOUT)
+    expect_exact_title(dee)
+    program.screenshot("table")
+    focus(dee)
+    wait_for('"Pass" focused in the bid prompt', lambda: (focused_in(first) or first).name == "Pass")
+    keys("Up", "Up", "Up")  # Pass -> 30 -> 25 -> 20
+    wait_for('"20" chosen', lambda: find(first, pyatspi.ROLE_RADIO_BUTTON, "20").getState().contains(pyatspi.STATE_CHECKED))
+    keys("Return")
+    program.window_gone(dee)
+    log("Dee bids 20 from the keyboard")
+    for seat in ("Partner name", "Opponent 1 name", "Your name"):
+        name = NAMES[seat]
+        program.window(name)
+        focus(name)
+        keys("Return")
+        program.window_gone(name)
+    trump = program.window(dee)
+    focus(dee)
+    wait_for('"Clubs" focused in the trump prompt', lambda: (focused_in(trump) or trump).name == "Clubs")
+    keys("Down", "Down", "space")  # no suit is chosen yet: the arrows move, Space chooses
+    wait_for('"Hearts" chosen', lambda: find(trump, pyatspi.ROLE_RADIO_BUTTON, "Hearts").getState().contains(pyatspi.STATE_CHECKED))
+    keys("Return")
+    program.window_gone(dee)
+    log("Dee names hearts from the keyboard")
+
+
+def seat_turn(table):
+    """The box that has the keyboard at a seat's discard or play turn, with the seat's name."""
+    node = focused_in(table)
+    if node is None or node.getRole() != pyatspi.ROLE_CHECK_BOX or not showing(node):
+        return None
+    match = re.match(r"^(Keep|Play) (.+), (.+)$", node.name or "")
+    return (match.group(1), match.group(2), match.group(3)) if match else None
+
+
+def take_turn_by_keys(table, expected_mode):
+    mode, card, seat = wait_for("a %s turn with the keyboard on its box" % expected_mode, lambda: seat_turn(table))
+    if mode != expected_mode:
+        raise Failure('a %s turn where a %s turn was due (%s, %s)' % (mode, expected_mode, card, seat))
+    if not CARD_NAME.match(card):
+        raise Failure('the box with the keyboard names no card: "%s"' % card)
+    button = find(table, pyatspi.ROLE_PUSH_BUTTON, "%s, %s" % ("Discard" if mode == "Keep" else "Play", seat))
+    if mode == "Play" and not button.getState().contains(pyatspi.STATE_SENSITIVE):
+        keys("space")  # the focused box is a legal card: choose it
+        wait_for('"Play" enabled', lambda: button.getState().contains(pyatspi.STATE_SENSITIVE))
+    tab_to(table, button.name)
+    expect_no_hidden_card_named(table)
+    keys("Return")
+    wait_for("the turn of %s to end" % seat, lambda: not showing(button))
+    return seat
+
+
+def play_hand_by_keys(program, table):
+    """The discards and five tricks, each turn from the keyboard alone: the turn's seat has the
+    keyboard on its first box, Tab reaches its action button, Enter presses it."""
+    focus("Marl")
+    for _ in range(4):
+        take_turn_by_keys(table, "Keep")
+    expect_no_hidden_card_named(table)
+    program.screenshot("table_play")
+    for trick in range(5):
+        seats = [take_turn_by_keys(table, "Play") for _ in range(4)]
+        log("trick %d played by %s" % (trick + 1, ", ".join(seats)))
+    wait_for('"Current score:" in the log', lambda: any(n.name == "Current score:" for n in descendants(table)))
+    program.screenshot("table_hand_scored")
+    log("a whole hand played from the keyboard")
+
+
+def end_game_by_keys(program):
+    """Escape asks before a game in progress ends: Enter answers the default No, "y" ends it."""
+    app_name = os.path.basename(program.process.args[0])
+    for answer, table_stays in (("Return", True), ("y", False)):
+        focus("Marl")
+        keys("Escape")
+        question = program.window(app_name)
+        expect_exact_title(app_name)
+        expect(question, pyatspi.ROLE_LABEL, ["End this game?"])
+        focus(app_name)
+        keys(answer)
+        program.window_gone(app_name)
+        if table_stays:
+            program.window("Marl")
+    program.window_gone("Marl")
+    log("the game ends only when asked to")
+
+
 def pick_names(program, launcher):
     click(find(launcher, pyatspi.ROLE_PUSH_BUTTON, "Pick Names"))
     for number, caption in enumerate(NAMES):
@@ -155,6 +293,7 @@ def pick_names(program, launcher):
             expect(prompt, pyatspi.ROLE_LABEL, ["Enter name or pick from list"])
             expect(prompt, pyatspi.ROLE_PUSH_BUTTON, ["OK", "Cancel"])
             program.screenshot("name_prompt")
+        expect_exact_title(caption)
         focus(caption)
         keys("ctrl+a")
         type_text(NAMES[caption])
@@ -175,6 +314,7 @@ def about_box(program, launcher):
     program.screenshot("launcher_menu")
     keys("Down", "Return")
     about = program.window("About Quorlin")
+    expect_exact_title("About Quorlin")
     expect(about, pyatspi.ROLE_LABEL, ["Quorlin Version 1.0"])
     expect(about, pyatspi.ROLE_PUSH_BUTTON, ["OK"])
     program.screenshot("about_box")
@@ -182,30 +322,9 @@ def about_box(program, launcher):
     program.window_gone("About Quorlin")
 
 
-def answer_bids(program):
-    """Seat 1 deals the first hand, so seat 4 bids first, then seats 3, 2 and 1."""
-    first = program.window(NAMES["Opponent 2 name"], timeout=DEAL_TIMEOUT)
-    expect(first, pyatspi.ROLE_RADIO_BUTTON, ["15", "20", "25", "30", "Pass"])
-    program.screenshot("table")
-    click(find(first, pyatspi.ROLE_RADIO_BUTTON, "20"))
-    click(find(first, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-    log("Dee bids 20")
-    for seat in ("Partner name", "Opponent 1 name", "Your name"):
-        name = NAMES[seat]
-        program.window(name)
-        focus(name)
-        keys("Return")  # "Pass" is chosen from the start
-        program.window_gone(name)
-    trump = program.window(NAMES["Opponent 2 name"])
-    expect(trump, pyatspi.ROLE_RADIO_BUTTON, ["Clubs", "Diamonds", "Hearts", "Spades"])
-    click(find(trump, pyatspi.ROLE_RADIO_BUTTON, "Hearts"))
-    click(find(trump, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-    program.window_gone(NAMES["Opponent 2 name"])
-    log("Dee names hearts")
-
-
 def play(program):
     launcher = program.window("Quorlin")
+    expect_exact_title("Quorlin")
     expect(launcher, pyatspi.ROLE_PUSH_BUTTON, ["Pick Names", "Start game", "Help", "Exit"])
     expect(launcher, pyatspi.ROLE_CHECK_BOX, ["Show all cards", "Double Shoots"])
     program.screenshot("launcher")
@@ -215,7 +334,8 @@ def play(program):
 
     click(find(launcher, pyatspi.ROLE_PUSH_BUTTON, "Start game"))
     table = program.window("Marl")
-    answer_bids(program)
+    expect_exact_title("Marl")
+    bid_by_keys(program)
     # The table now waits for seat 4's discard; its log tells the auction with the names given.
     story = ["Dee bids 20", "Cyd passes", "Bo passes", "Ann passes", "The bid is 20 by Dee",
              "Hearts are trumps", "Dee's turn to discard"]
@@ -224,8 +344,8 @@ def play(program):
     log("the log reads: " + "; ".join(story))
     expect(table, pyatspi.ROLE_PUSH_BUTTON, ["Close"])
     program.screenshot("table_discard")
-    click(find(table, pyatspi.ROLE_PUSH_BUTTON, "Close"))
-    program.window_gone("Marl")
+    play_hand_by_keys(program, table)
+    end_game_by_keys(program)
 
     click(find(program.window("Quorlin"), pyatspi.ROLE_PUSH_BUTTON, "Exit"))
     return program.exit_status()
