@@ -1,14 +1,14 @@
 // Whole seeded games through the model, measured in hands per second.
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <string_view>
 
 #include "game_simulation.h"
 #include "model/trace.h"
 
 namespace {
 
-void DiscardLine(const std::string& line)
+void DiscardLine(std::string_view line)
 {
     benchmark::DoNotOptimize(line.data());
 }

@@ -20,13 +20,13 @@ u32 CGame::FindBestOffsuit(u32 seatIndex)
         const u32 card = hand[i];
         if (!IsCard(card))
             continue;
-        Trace("FindBestOffsuit: Evaluating card %s\n", CardText(card).c_str());
+        Trace(FMT_COMPILE("FindBestOffsuit: Evaluating card {}\n"), CardText(card));
         if (card == ACE_OF_HEARTS)
             continue;  // always a trump, and outside the off-suit order
         const u32 position = GetCardOrder(card, false);
-        Trace("New card value %d, prior best %d\n", position, bestPosition);
+        Trace(FMT_COMPILE("New card value {}, prior best {}\n"), position, bestPosition);
         if (!IsTrump(card, m_nTrumpSuit) && position < bestPosition) {
-            Trace("FindBestOffsuit: this is now best card\n");
+            Trace(FMT_COMPILE("FindBestOffsuit: this is now best card\n"));
             bestPosition = position;
             best = i;
         }

@@ -32,10 +32,10 @@ void CGame::SortHand(u32 seat, bool trumpsKnown)
         i32 keyI = SortKey(hand[i], trumpsKnown, m_nTrumpSuit);
         for (u32 j = i + 1; j < kHandSlots; ++j) {
             const i32 keyJ = SortKey(hand[j], trumpsKnown, m_nTrumpSuit);
-            Trace("Player %d card# %d card %d value %d comp # %d card %d val %d\n", seat, i, hand[i],
-                  keyI, j, hand[j], keyJ);
+            Trace(FMT_COMPILE("Player {} card# {} card {} value {} comp # {} card {} val {}\n"), seat, i,
+                  hand[i], keyI, j, hand[j], keyJ);
             if (keyJ < keyI) {
-                Trace("swapping\n");
+                Trace(FMT_COMPILE("swapping\n"));
                 std::swap(hand[i], hand[j]);
                 keyI = keyJ;
             }

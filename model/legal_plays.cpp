@@ -40,25 +40,25 @@ void CGame::ComputeLegalPlays(u32 seat)
         const u32 hearts = SuitCountOf(*this, seat, kHearts);
         const bool mustPlayHeart = led == ACE_OF_HEARTS && trumpSuit != kHearts && hearts > 0;
         if (trumps == 0) {
-            Trace("Trump led, player %d has no trumps\n", seat);
+            Trace(FMT_COMPILE("Trump led, player {} has no trumps\n"), seat);
             if (mustPlayHeart) {
-                Trace("Ace of heart led, player %d must play one of %d hearts\n", seat, hearts);
+                Trace(FMT_COMPILE("Ace of heart led, player {} must play one of {} hearts\n"), seat, hearts);
                 allowOnly(isHeart);
             } else {
                 allowOnly(anyCard);
             }
             return;
         }
-        Trace("Trump led, player %d has %d trumps\n", seat, trumps);
+        Trace(FMT_COMPILE("Trump led, player {} has {} trumps\n"), seat, trumps);
         allowOnly(isTrump);
         u32 renegables = 0;
         for (u32 i = 0; i < kHandSlots; ++i) {
             if (IsCard(hand[i]) && IsRenegable(hand[i], led, trumpSuit)) {
-                Trace("Card %d is renegable\n", hand[i]);
+                Trace(FMT_COMPILE("Card {} is renegable\n"), hand[i]);
                 ++renegables;
             }
         }
-        Trace("Player %d has %d renegables and %d trumps\n", seat, renegables, trumps);
+        Trace(FMT_COMPILE("Player {} has {} renegables and {} trumps\n"), seat, renegables, trumps);
         if (renegables != trumps)
             return;
         if (mustPlayHeart)
@@ -71,11 +71,11 @@ void CGame::ComputeLegalPlays(u32 seat)
     const u32 ledSuit = SuitOf(led);
     const u32 followers = SuitCountOf(*this, seat, ledSuit);
     if (followers == 0) {
-        Trace("Offsuit led, player %d has no %s, can play anything\n", seat, SuitName(ledSuit));
+        Trace(FMT_COMPILE("Offsuit led, player {} has no {}, can play anything\n"), seat, SuitName(ledSuit));
         allowOnly(anyCard);
         return;
     }
-    Trace("Offsuit led, player %d must play one of %d %s or one of %d trumps\n", seat, followers,
+    Trace(FMT_COMPILE("Offsuit led, player {} must play one of {} {} or one of {} trumps\n"), seat, followers,
           SuitName(ledSuit), trumps);
     allowOnly([&](u32 card) { return SuitOf(card) == ledSuit || isTrump(card); });
 }

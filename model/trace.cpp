@@ -1,9 +1,5 @@
 #include "model/trace.h"
 
-#include <cstdarg>
-
-#include "model/format.h"
-
 namespace {
 TraceSink g_traceSink = nullptr;
 }
@@ -13,14 +9,20 @@ void SetTraceSink(TraceSink sink)
     g_traceSink = sink;
 }
 
-void Trace(const char* format, ...)
+bool TraceHasSink()
 {
-    // Without a sink nothing would read the line, so it is not even formatted.
-    if (!g_bDiagnostics || g_traceSink == nullptr)
-        return;
-    va_list args;
-    va_start(args, format);
-    const std::string line = FormatV(format, args);
-    va_end(args);
-    g_traceSink(line);
+    return g_traceSink != nullptr;
+}
+
+fmt::memory_buffer& TraceBuffer()
+{
+    static fmt::memory_buffer buffer;
+    return buffer;
+}
+
+void SendTraceBuffer()
+{
+    const fmt::memory_buffer& buffer = TraceBuffer();
+    if (g_traceSink != nullptr)
+        g_traceSink(std::string_view(buffer.data(), buffer.size()));
 }

@@ -12,4 +12,8 @@ constexpr int kCardHeight = 75;
 QPixmap CardBitmap(int resourceId, qreal devicePixelRatio);
 // What a screen reader says for the picture: "Ace of hearts", "Face-down card", "No card".
 std::string BitmapAccessibleName(int resourceId);
+// The window icon at 16, 32 and 48 pixels, each drawn when first asked for.
 QIcon ProgramIcon();
+// The icon drawn afresh at any size (the icon theme's files), and how many times it was drawn.
+QPixmap DrawProgramIcon(int size);
+int ProgramIconDrawCount();

@@ -8,7 +8,7 @@ const DialogTemplate& AboutTemplate() {
         {
             {-1, ControlKind::Icon, "", 11, 17, 20, 20, kNone, IDR_MAINFRAME},
             {-1, ControlKind::Static, "Quorlin Version 1.0", 40, 10, 119, 8, kNoPrefix, 0},
-            {1, ControlKind::PushButton, "OK", 178, 7, 50, 14, kDefault, 0},
+            {ID_DIALOG_OK, ControlKind::PushButton, "OK", 178, 7, 50, 14, kDefault, 0},
         }};
     return tmpl;
 }

@@ -6,14 +6,14 @@ const DialogTemplate& BidTemplate() {
     static const DialogTemplate tmpl{
         IDD_BID, "Player 5 Bid", "MS Sans Serif", 8, 64, 110, kDlgNone,
         {
-            {1174, ControlKind::Static, "Enter Bid", 7, 7, 50, 12, kCentre | kSunken | kBorder, 0},
+            {IDC_BID_HEADING, ControlKind::Static, "Enter Bid", 7, 7, 50, 12, kCentre | kSunken | kBorder, 0},
             {-1, ControlKind::GroupBox, "", 7, 23, 50, 64, kNone, 0},
-            {1160, ControlKind::RadioButton, "15", 16, 29, 24, 10, kGroup, 0},
-            {1161, ControlKind::RadioButton, "20", 16, 40, 24, 10, kNone, 0},
-            {1162, ControlKind::RadioButton, "25", 16, 51, 24, 10, kNone, 0},
-            {1163, ControlKind::RadioButton, "30", 16, 63, 24, 10, kNone, 0},
-            {1164, ControlKind::RadioButton, "Pass", 16, 74, 31, 10, kNone, 0},
-            {1, ControlKind::PushButton, "OK", 7, 88, 50, 14, kDefault, 0},
+            {IDC_BID_FIRST, ControlKind::RadioButton, "15", 16, 29, 24, 10, kGroup, 0},
+            {IDC_BID_FIRST + 1, ControlKind::RadioButton, "20", 16, 40, 24, 10, kNone, 0},
+            {IDC_BID_FIRST + 2, ControlKind::RadioButton, "25", 16, 51, 24, 10, kNone, 0},
+            {IDC_BID_FIRST + 3, ControlKind::RadioButton, "30", 16, 63, 24, 10, kNone, 0},
+            {IDC_BID_FIRST + 4, ControlKind::RadioButton, "Pass", 16, 74, 31, 10, kNone, 0},
+            {ID_DIALOG_OK, ControlKind::PushButton, "OK", 7, 88, 50, 14, kDefault, 0},
         }};
     return tmpl;
 }

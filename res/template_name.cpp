@@ -7,9 +7,9 @@ const DialogTemplate& NameTemplate() {
         IDD_NAME, "Select your name", "MS Sans Serif", 8, 117, 62, kDlgSysMenu,
         {
             {-1, ControlKind::Static, "Enter name or pick from list", 13, 7, 91, 8, kNone, 0},
-            {1170, ControlKind::ComboBox, "", 35, 21, 48, 182, kVScroll, 0},
-            {1, ControlKind::PushButton, "OK", 7, 41, 50, 14, kDefault, 0},
-            {2, ControlKind::PushButton, "Cancel", 60, 41, 50, 14, kNone, 0},
+            {IDC_NAME_BOX, ControlKind::ComboBox, "", 35, 21, 48, 182, kVScroll, 0},
+            {ID_DIALOG_OK, ControlKind::PushButton, "OK", 7, 41, 50, 14, kDefault, 0},
+            {ID_DIALOG_CANCEL, ControlKind::PushButton, "Cancel", 60, 41, 50, 14, kNone, 0},
         }};
     return tmpl;
 }

@@ -6,13 +6,13 @@ const DialogTemplate& TrumpTemplate() {
     static const DialogTemplate tmpl{
         IDD_TRUMP, "Name Trump", "MS Sans Serif", 8, 79, 97, kDlgNone,
         {
-            {1173, ControlKind::Static, "Name Trump", 7, 7, 65, 12, kCentre | kSunken | kBorder, 0},
+            {IDC_TRUMP_HEADING, ControlKind::Static, "Name Trump", 7, 7, 65, 12, kCentre | kSunken | kBorder, 0},
             {-1, ControlKind::GroupBox, "", 7, 17, 65, 56, kNone, 0},
-            {1165, ControlKind::RadioButton, "Clubs", 16, 24, 33, 10, kGroup, 0},
-            {1166, ControlKind::RadioButton, "Diamonds", 16, 35, 49, 10, kNone, 0},
-            {1167, ControlKind::RadioButton, "Hearts", 16, 46, 37, 10, kNone, 0},
-            {1168, ControlKind::RadioButton, "Spades", 16, 58, 40, 10, kNone, 0},
-            {1, ControlKind::PushButton, "OK", 7, 76, 65, 14, kDefault, 0},
+            {IDC_TRUMP_FIRST, ControlKind::RadioButton, "Clubs", 16, 24, 33, 10, kGroup, 0},
+            {IDC_TRUMP_FIRST + 1, ControlKind::RadioButton, "Diamonds", 16, 35, 49, 10, kNone, 0},
+            {IDC_TRUMP_FIRST + 2, ControlKind::RadioButton, "Hearts", 16, 46, 37, 10, kNone, 0},
+            {IDC_TRUMP_FIRST + 3, ControlKind::RadioButton, "Spades", 16, 58, 40, 10, kNone, 0},
+            {ID_DIALOG_OK, ControlKind::PushButton, "OK", 7, 76, 65, 14, kDefault, 0},
         }};
     return tmpl;
 }

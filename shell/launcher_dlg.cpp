@@ -9,7 +9,6 @@
 #include "table/table_dlg.h"
 
 namespace {
-constexpr std::uint32_t kStartPlayers = 4;
 constexpr int kStartGameTypeEntry = 1;  // "Teams of 2"
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 constexpr std::uint32_t kMinPlayers = 2;
 constexpr std::uint32_t kMaxPlayers = 6;
+constexpr std::uint32_t kStartPlayers = 4;  // the launcher's choice when the program starts
 
 // How many of the game types, taken from the start of the list, fit: 1 (Cutthroat only),
 // 2 (and Teams of 2, for 4 or 6 players) or 3 (and Teams of 3, for 6 players).

@@ -1,69 +1,69 @@
-// Which control shows what. Seats outside a row's range give 0.
+// Which control shows what, looked up in the table template's list of ids.
 #include "control_ids.h"
 
-#include <cstddef>
+#include <iterator>
+
+#include "res/table_ids.h"
 
 namespace {
 
-// Looks a seat up in a row indexed from firstSeat; 0 outside it.
-template <std::size_t N>
-int FromRow(const int (&row)[N], std::uint32_t seat, std::uint32_t firstSeat) {
-    if (seat < firstSeat || seat - firstSeat >= N) return 0;
-    return row[seat - firstSeat];
+static_assert(kTableSeats == kSeats && kSeatCards == kHandSlots && kKittyCards == kKittySlots,
+              "the table's panels hold the game's seats and cards");
+
+const SeatControlIds* SeatRow(std::uint32_t seat) {
+    return seat >= 1 && seat <= kSeats ? &kSeatControlIds[seat - 1] : nullptr;
 }
 
-bool SlotInRange(std::uint32_t seat, std::uint32_t slot) { return slot >= 1 && slot <= SlotsOf(seat); }
+// The slot's entry of a seat's row, or of the kitty's row for seat 0.
+int SlotId(std::uint32_t seat, std::uint32_t slot, const int (SeatControlIds::*seatRow)[kSeatCards],
+           const int (KittyControlIds::*kittyRow)[kKittyCards]) {
+    if (slot < 1 || slot > SlotsOf(seat)) return 0;
+    if (seat == 0) return (kKittyControlIds.*kittyRow)[slot - 1];
+    const SeatControlIds* row = SeatRow(seat);
+    return row ? (row->*seatRow)[slot - 1] : 0;
+}
+
+int SeatId(std::uint32_t seat, int SeatControlIds::*role) {
+    const SeatControlIds* row = SeatRow(seat);
+    return row ? row->*role : 0;
+}
 
 }  // namespace
 
 int CardPictureId(std::uint32_t seat, std::uint32_t slot) {
-    static const int base[7] = {1027, 1002, 1038, 1062, 1086, 1110, 1134};
-    const int first = FromRow(base, seat, 0);
-    return first != 0 && SlotInRange(seat, slot) ? first + static_cast<int>(slot) : 0;
+    return SlotId(seat, slot, &SeatControlIds::pictures, &KittyControlIds::pictures);
 }
 
-// Slot 1's box stands apart from slots 2..5 (its label lies between them).
 int KeepBoxId(std::uint32_t seat, std::uint32_t slot) {
-    static const int first[7] = {1031, 1008, 1044, 1068, 1092, 1116, 1140};
-    const int box1 = FromRow(first, seat, 0);
-    if (box1 == 0 || !SlotInRange(seat, slot)) return 0;
-    if (seat == 0) return box1 + static_cast<int>(slot) - 1;
-    return slot == 1 ? box1 : box1 + static_cast<int>(slot);
+    return SlotId(seat, slot, &SeatControlIds::keepBoxes, &KittyControlIds::keepBoxes);
 }
 
-// Slot 1's label follows its box; slots 2..5 come after the other four boxes.
 int KeepLabelId(std::uint32_t seat, std::uint32_t slot) {
-    const int box1 = seat == 0 ? 0 : KeepBoxId(seat, 1);
-    if (box1 == 0 || !SlotInRange(seat, slot)) return 0;
-    return slot == 1 ? box1 + 1 : box1 + 4 + static_cast<int>(slot);
+    return SlotId(seat, slot, &SeatControlIds::keepLabels, &KittyControlIds::keepLabels);
 }
 
-int ActionButtonId(std::uint32_t seat) {
-    static const int ids[6] = {1018, 1054, 1078, 1102, 1126, 1150};
-    return FromRow(ids, seat, 1);
+int ActionButtonId(std::uint32_t seat) { return SeatId(seat, &SeatControlIds::button); }
+int BidBoxId(std::uint32_t seat) { return SeatId(seat, &SeatControlIds::bidBox); }
+int DrawBoxId(std::uint32_t seat) { return SeatId(seat, &SeatControlIds::drawBox); }
+int TricksBoxId(std::uint32_t seat) { return SeatId(seat, &SeatControlIds::tricksBox); }
+int PlayedCardId(std::uint32_t seat) { return SeatId(seat, &SeatControlIds::trickPicture); }
+int PanelFrameId(std::uint32_t seat) { return SeatId(seat, &SeatControlIds::frame); }
+
+std::vector<int> PanelControlIds(std::uint32_t seat) {
+    const SeatControlIds* s = SeatRow(seat);
+    if (!s) return {};
+    std::vector<int> ids{s->frame};
+    for (const int* row : {s->pictures, s->keepBoxes, s->keepLabels}) ids.insert(ids.end(), row, row + kSeatCards);
+    ids.insert(ids.end(), {s->button, s->bidBox, s->drawBox, s->tricksBox, s->bidLabel, s->drawLabel,
+                           s->tricksLabel, s->trickPicture});
+    return ids;
 }
 
-int BidBoxId(std::uint32_t seat) {
-    static const int ids[6] = {1019, 1055, 1079, 1103, 1127, 1151};
-    return FromRow(ids, seat, 1);
-}
-
-int DrawBoxId(std::uint32_t seat) {
-    static const int ids[6] = {1020, 1056, 1080, 1104, 1128, 1152};
-    return FromRow(ids, seat, 1);
-}
-
-int TricksBoxId(std::uint32_t seat) {
-    static const int ids[6] = {1025, 1059, 1083, 1109, 1131, 1157};
-    return FromRow(ids, seat, 1);
-}
-
-int PlayedCardId(std::uint32_t seat) {
-    static const int ids[6] = {1021, 1058, 1082, 1105, 1130, 1153};
-    return FromRow(ids, seat, 1);
-}
-
-int PanelFrameId(std::uint32_t seat) {
-    static const int ids[6] = {1022, 1057, 1081, 1106, 1129, 1154};
-    return FromRow(ids, seat, 1);
+std::vector<int> TurnControlIds(std::uint32_t seat) {
+    const SeatControlIds* s = SeatRow(seat);
+    if (!s) return {};
+    std::vector<int> ids(std::begin(s->keepBoxes), std::end(s->keepBoxes));
+    ids.insert(ids.end(), std::begin(s->keepLabels), std::end(s->keepLabels));
+    ids.push_back(s->button);
+    return ids;
 }

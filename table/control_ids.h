@@ -1,9 +1,11 @@
 #pragma once
-// Which control shows what: the mapping from a seat (0 = kitty) and a slot to a control id.
-// Each returns 0 for a seat outside its rows.
+// Which control shows what: the mapping from a seat (0 = kitty) and a slot to a control id,
+// read from the table template's list of ids. Each returns 0 for a seat or slot it has none for.
 #include <cstdint>
+#include <vector>
 
 #include "model/seat_bounds.h"  // kSeats (the six panels), kHandSlots, kKittySlots
+#include "res/resource_ids.h"
 
 constexpr std::uint32_t kPlayingSeats = 4;  // the game deals to and plays seats 1..4
 constexpr bool IsPlayingSeat(std::uint32_t seat) { return seat >= 1 && seat <= kPlayingSeats; }
@@ -12,7 +14,7 @@ constexpr std::uint32_t SlotsOf(std::uint32_t seat) { return seat == 0 ? kKittyS
 
 int CardPictureId(std::uint32_t seat, std::uint32_t slot);  // seat 0..6
 int KeepBoxId(std::uint32_t seat, std::uint32_t slot);      // seat 0..6
-int KeepLabelId(std::uint32_t seat, std::uint32_t slot);    // seat 1..6
+int KeepLabelId(std::uint32_t seat, std::uint32_t slot);    // seat 0..6
 int ActionButtonId(std::uint32_t seat);
 int BidBoxId(std::uint32_t seat);
 int DrawBoxId(std::uint32_t seat);
@@ -20,9 +22,7 @@ int TricksBoxId(std::uint32_t seat);
 int PlayedCardId(std::uint32_t seat);
 int PanelFrameId(std::uint32_t seat);
 
-constexpr int IDC_KITTY_FRAME = 1027;
-constexpr int IDC_LOG = 1037;
-constexpr int IDC_SCORES = 1038;
-constexpr int IDC_PLAY_AREA = 1159;
-constexpr int kPanelBlockSize = 24;     // ids from a seat's first card picture
-constexpr int kControlsBlockSize = 11;  // ids from a seat's first keep box
+// Every control of a seat's panel (seat 1..6), its trick picture included.
+std::vector<int> PanelControlIds(std::uint32_t seat);
+// A seat's keep boxes, their labels and its action button: what a seat's turn shows.
+std::vector<int> TurnControlIds(std::uint32_t seat);

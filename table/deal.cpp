@@ -24,8 +24,8 @@ void CTableDlg::DealCardAtCursor() {
     const std::uint32_t card = DrawFreshCard();
     m_pGame->PlaceCard(m_nTurn, m_nTurnSlot, card);
     ShowCard(g_bShowAllCards ? card : HIDDEN_CARD, CardPictureId(m_nTurn, m_nTurnSlot));
-    Trace("Dealing player %d card %d %s", static_cast<int>(m_nTurn), static_cast<int>(m_nTurnSlot),
-          CardText(card).c_str());
+    Trace(FMT_COMPILE("Dealing player {} card {} {}"), static_cast<int>(m_nTurn), static_cast<int>(m_nTurnSlot),
+          CardText(card));
 }
 
 void CTableDlg::NewHand() {

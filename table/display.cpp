@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr int kKittyPanelLast = 1030;  // kitty frame and its three pictures
-constexpr int kKittyKeepFirst = 1031;  // kitty boxes and their labels
-constexpr int kKittyKeepLast = 1036;
-
 int BitmapOf(std::uint32_t code) {
     if (code == HIDDEN_CARD) return IDB_CARD_BACK;
     if (code < 52) return IDB_CARD_FIRST + static_cast<int>(code);
@@ -40,17 +36,12 @@ void CTableDlg::ShowKitty(bool show) {
 }
 
 void CTableDlg::ShowSeatPanel(std::uint32_t seat, bool show) {
-    const int first = CardPictureId(seat, 1);
-    if (seat == 0 || first == 0) return;
-    for (int id = first; id < first + kPanelBlockSize; ++id) {
-        ShowControl(id, show);
-    }
+    for (int id : PanelControlIds(seat)) ShowControl(id, show);
 }
 
 void CTableDlg::ShowSeatControls(std::uint32_t seat, bool show) {
-    const int first = KeepBoxId(seat, 1);
-    if (seat == 0 || first == 0) return;
-    for (int id = first; id < first + kControlsBlockSize; ++id) {
+    if (!IsSeat(seat)) return;
+    for (int id : TurnControlIds(seat)) {
         ShowControl(id, show);
         if (show) EnableControl(id, true);
     }
@@ -67,16 +58,14 @@ void CTableDlg::ShowPlayedCard(std::uint32_t seat, bool show) {
 }
 
 void CTableDlg::ShowKittyPanel(bool show) {
-    for (int id = IDC_KITTY_FRAME; id <= kKittyPanelLast; ++id) {
-        ShowControl(id, show);
-    }
+    ShowControl(IDC_KITTY_FRAME, show);
+    for (std::uint32_t slot = 1; slot <= kKittySlots; ++slot) ShowControl(CardPictureId(0, slot), show);
 }
 
 void CTableDlg::ShowKittyKeeps(bool show) {
-    for (int id = kKittyKeepFirst; id <= kKittyKeepLast; ++id) {
-        ShowControl(id, show);
-    }
     for (std::uint32_t slot = 1; slot <= kKittySlots; ++slot) {
+        ShowControl(KeepBoxId(0, slot), show);
+        ShowControl(KeepLabelId(0, slot), show);
         m_bKeepBox[KeepValueIndex(0, slot)] = 0;
     }
     PushKeepBoxes();

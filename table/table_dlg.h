@@ -28,8 +28,8 @@ public:
     explicit CTableDlg(CDialog* parent = nullptr);
     ~CTableDlg() override;
 
-    CListView m_lcScores;  // 1038
-    CListBox m_lbLog;      // 1037
+    CListView m_lcScores;
+    CListBox m_lbLog;
     int m_bKeepBox[33];    // seats 1..5 at (seat - 1) * 5 + slot - 1, kitty 25..27, seat 6 28..32
     CGame* m_pGame;
     bool m_bCardUsed[52];

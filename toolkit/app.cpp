@@ -5,17 +5,25 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <cstdio>
 
 #include "app_identity.h"
+#include "display_check.h"
 #include "res/artwork.h"
 
 void ApplyProgramIdentity() {
-    QApplication::setApplicationName(QStringLiteral("quorlin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorlin"));
-    QApplication::setWindowIcon(ProgramIcon());
+    // No display name: on X11 Qt would append it to every window title, and the narrow
+    // prompts' titles are their seats' names.
+    QApplication::setApplicationName(QString::fromLatin1(kProgramName));
+    QApplication::setWindowIcon(ProgramIcon());  // drawn only when a window first shows it
 }
 
 int CWinApp::Run(int argc, char** argv) {
+    const std::string noDisplay = DisplayUnavailableReason(argc, argv);
+    if (!noDisplay.empty()) {
+        std::fprintf(stderr, "%s: cannot open a display: %s\n", kProgramName, noDisplay.c_str());
+        return 1;
+    }
     QApplication application(argc, argv);
     ApplyProgramIdentity();
     if (!InitInstance()) return 0;
@@ -27,7 +35,7 @@ std::string AppName() {
         const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
         if (!name.isEmpty()) return name.toStdString();
     }
-    return "quorlin";
+    return kProgramName;
 }
 
 std::string ExecutableDirectory() {

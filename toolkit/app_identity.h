@@ -1,4 +1,5 @@
 #pragma once
 // Names the application object and gives it the program's icon, the same for the program and
 // for the tests' application.
+constexpr char kProgramName[] = "quorlin";
 void ApplyProgramIdentity();

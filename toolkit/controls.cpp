@@ -208,3 +208,10 @@ int CListView::GetItemCount() const {
     auto* view = WidgetOf<QTableWidget>(*this);
     return view ? view->rowCount() : 0;
 }
+
+void CListView::EnsureVisible(int row) {
+    auto* view = WidgetOf<QTableWidget>(*this);
+    if (!view || !InRange(row, view->rowCount()) || view->columnCount() == 0) return;
+    view->doItemsLayout();  // rows inserted since the last layout count too
+    view->scrollTo(view->model()->index(row, 0), QAbstractItemView::EnsureVisible);
+}

@@ -13,6 +13,9 @@ public:
     virtual void SetTextColor(Rgb colour) = 0;
     // One line, centred both ways; "&x" underlines x and is not drawn.
     virtual void DrawTextCentred(const std::string& text, const CRect& rect) = 0;
+    // The button's state while it is drawn, and the keyboard focus mark.
+    virtual bool HasFocus() const { return false; }
+    virtual void DrawFocusRect(const CRect&) {}
 };
 
 // Base of every bound control object: knows its dialog and id once bound.
@@ -73,4 +76,5 @@ public:
     void SetItemText(int row, int column, const std::string& text);
     std::string GetItemText(int row, int column) const;
     int GetItemCount() const;
+    void EnsureVisible(int row);  // scrolls the row into view; the newest row after a score
 };

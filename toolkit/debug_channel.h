@@ -1,6 +1,6 @@
 #pragma once
-#include <string>
+#include <string_view>
 
 // Writes a finished diagnostic line to the platform's debug channel (syslog at debug priority,
 // OutputDebugString on Windows). Never stdout, stderr or the user interface.
-void WriteDebugLine(const std::string& line);
+void WriteDebugLine(std::string_view line);

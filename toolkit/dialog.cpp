@@ -271,7 +271,10 @@ void CDialog::RedrawWindow() {
 }
 
 void CDialog::SetIcon(int resourceId) {
-    if (m_pImpl->window && resourceId == IDR_MAINFRAME) m_pImpl->window->setWindowIcon(ProgramIcon());
+    if (!m_pImpl->window || resourceId != IDR_MAINFRAME) return;
+    // Every window already shows the application's icon; setting it again per window would
+    // only upload it to the window system once more.
+    if (QApplication::windowIcon().cacheKey() != ProgramIcon().cacheKey()) m_pImpl->window->setWindowIcon(ProgramIcon());
 }
 
 void CDialog::AddSystemMenuItem(int commandId, const std::string& text) {

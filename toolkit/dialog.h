@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include "controls.h"
 #include "types.h"
 
@@ -43,6 +44,8 @@ public:
     bool HasControl(int id) const;
     void ShowControl(int id, bool show);
     bool IsControlShown(int id) const;  // the control's own show state
+    // Shows or hides several controls as one change: the window paints once, after all of them.
+    void ShowControls(const std::vector<int>& ids, bool show);
     void EnableControl(int id, bool enable);
     bool IsControlEnabled(int id) const;
     void SetDlgItemText(int id, const std::string& text);
@@ -56,6 +59,8 @@ public:
     int GetPictureBitmap(int id) const;              // resource shown, 0 none
     void SetAccessibleName(int id, const std::string& name);
     std::string GetAccessibleName(int id) const;
+    void SetAccessibleDescription(int id, const std::string& description);
+    std::string GetAccessibleDescription(int id) const;
     void RedrawControl(int id);
     void GotoDlgCtrl(int id);  // gives the control the keyboard when Tab could reach it
     int GetFocusId() const;    // the control with the keyboard focus, 0 none

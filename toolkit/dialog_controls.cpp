@@ -36,6 +36,16 @@ void CDialog::ShowControl(int id, bool show) {
     if (auto* picture = qobject_cast<QLabel*>(control); picture && picture->property(kBitmapId).isValid()) NamePicture(picture);
 }
 
+void CDialog::ShowControls(const std::vector<int>& ids, bool show) {
+    QWidget* window = m_pImpl->window;
+    if (!window) return;
+    const bool updating = window->updatesEnabled();
+    window->setUpdatesEnabled(false);
+    for (int id : ids)
+        if (QWidget* control = m_pImpl->Control(id)) control->setVisible(show);
+    window->setUpdatesEnabled(updating);
+}
+
 bool CDialog::IsControlShown(int id) const {
     QWidget* control = m_pImpl->Control(id);
     return control && !control->isHidden();
@@ -102,6 +112,15 @@ void CDialog::SetAccessibleName(int id, const std::string& name) {
 std::string CDialog::GetAccessibleName(int id) const {
     QWidget* control = m_pImpl->Control(id);
     return control ? control->accessibleName().toStdString() : std::string();
+}
+
+void CDialog::SetAccessibleDescription(int id, const std::string& description) {
+    if (QWidget* control = m_pImpl->Control(id)) control->setAccessibleDescription(QString::fromStdString(description));
+}
+
+std::string CDialog::GetAccessibleDescription(int id) const {
+    QWidget* control = m_pImpl->Control(id);
+    return control ? control->accessibleDescription().toStdString() : std::string();
 }
 
 void CDialog::RedrawControl(int id) {

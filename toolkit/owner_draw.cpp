@@ -18,6 +18,15 @@ void PainterDrawContext::DrawTextCentred(const std::string& text, const CRect& r
                        QString::fromStdString(text));
 }
 
+// A dotted line one pixel inside the rectangle, in the text colour, as dialogs mark focus.
+void PainterDrawContext::DrawFocusRect(const CRect& rect) {
+    m_painter.save();
+    m_painter.setPen(QPen(m_textColour, 1, Qt::DotLine));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(ToQRect(rect).adjusted(1, 1, -2, -2));
+    m_painter.restore();
+}
+
 void OwnerDrawButton::SetDrawer(CButton* drawer) {
     m_drawer = drawer;
     update();
@@ -30,6 +39,6 @@ void OwnerDrawButton::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setFont(font());
-    PainterDrawContext context(painter);
+    PainterDrawContext context(painter, hasFocus());
     m_drawer->DrawItem(context, CRect{0, 0, width(), height()});
 }

@@ -8,13 +8,16 @@
 
 class PainterDrawContext : public CDrawContext {
 public:
-    explicit PainterDrawContext(QPainter& painter) : m_painter(painter) {}
+    PainterDrawContext(QPainter& painter, bool hasFocus = false) : m_painter(painter), m_hasFocus(hasFocus) {}
     void FillSolidRect(const CRect& rect, Rgb colour) override;
     void SetTextColor(Rgb colour) override;
     void DrawTextCentred(const std::string& text, const CRect& rect) override;
+    bool HasFocus() const override { return m_hasFocus; }
+    void DrawFocusRect(const CRect& rect) override;
 
 private:
     QPainter& m_painter;
+    bool m_hasFocus;
     QColor m_textColour = Qt::black;
     QColor m_textBackground = Qt::white;
 };

@@ -15,7 +15,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: render_icon <output directory> <size>...\n");
         return 2;
     }
-    const QIcon icon = ProgramIcon();
     const QDir out(QString::fromLocal8Bit(argv[1]));
     for (int i = 2; i < argc; ++i) {
         const int size = QString::fromLocal8Bit(argv[i]).toInt();
@@ -29,7 +28,7 @@ int main(int argc, char** argv) {
         {
             QPainter painter(&image);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            icon.paint(&painter, image.rect());
+            painter.drawPixmap(image.rect(), DrawProgramIcon(size));
         }
         if (!out.mkpath(folder) || !image.save(out.filePath(folder + "/quorlin.png"), "PNG")) {
             std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(out.filePath(folder)));

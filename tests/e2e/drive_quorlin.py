@@ -119,9 +119,19 @@ def centre(node):
     return box.x + box.width // 2, box.y + box.height // 2
 
 
+def pointer():
+    where = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True,
+                           check=True).stdout.split()
+    fields = dict(line.split("=", 1) for line in where)
+    return int(fields["X"]), int(fields["Y"])
+
+
 def click(node, button=1):
     x, y = centre(node)
-    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button)], check=True)
+    # "mousemove --sync" waits for the pointer to move, which never happens (and costs xdotool's
+    # whole timeout) when it already stands there, as on the same button of the next prompt.
+    move = [] if pointer() == (x, y) else ["mousemove", "--sync", str(x), str(y)]
+    subprocess.run(["xdotool"] + move + ["click", str(button)], check=True)
 
 
 def keys(*names):
@@ -339,8 +349,9 @@ def play(program):
     # The table now waits for seat 4's discard; its log tells the auction with the names given.
     story = ["Dee bids 20", "Cyd passes", "Bo passes", "Ann passes", "The bid is 20 by Dee",
              "Hearts are trumps", "Dee's turn to discard"]
-    for line in story:
-        wait_for('"%s" in the log' % line, lambda: any(n.name == line for n in descendants(table)))
+    # One walk of the window's tree reads every line; walking it once per line took seconds.
+    wait_for("the auction's lines in the log",
+             lambda: set(story) <= {n.name for n in descendants(table)})
     log("the log reads: " + "; ".join(story))
     expect(table, pyatspi.ROLE_PUSH_BUTTON, ["Close"])
     program.screenshot("table_discard")

@@ -6,7 +6,7 @@ program=$1
 shots=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb xdotool import dbus-run-session /usr/bin/python3; do
+for tool in Xvfb xdpyinfo xdotool import dbus-run-session /usr/bin/python3; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
@@ -29,6 +29,10 @@ Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$wor
 xvfb_pid=$!
 if ! read -r -t 15 number <"$work/display"; then
   echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1
+fi
+# Once seen refusing the program beside other developers' servers: say so, with the server's log.
+if ! xdpyinfo -display ":$number" >/dev/null 2>&1; then
+  echo "FAILED: Xvfb on :$number accepts no connection"; cat "$work/xvfb.log"; exit 1
 fi
 
 mkdir -p "$shots" "$work/runtime"

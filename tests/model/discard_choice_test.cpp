@@ -9,8 +9,7 @@
 
 namespace {
 
-struct DiscardCase {
-    const char* name;
+struct DiscardCase : NamedCase {
     u32 trumpSuit;
     bool isBidder;
     const char* hand;
@@ -18,9 +17,6 @@ struct DiscardCase {
     const char* keep;
     const char* kittyKeep;
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const DiscardCase& c, std::ostream* os) { *os << c.name; }
 
 class Discards : public testing::TestWithParam<DiscardCase> {};
 
@@ -51,10 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         DiscardCase{"BidderFourTrumpsKeepsTheHandsKing", 1, true, "Ad 9d 3d Kc 7h", "4d Ks 2h", "11110", "100"},
         DiscardCase{"BidderFourTrumpsTakesTheKittysKing", 1, true, "Ad 9d 3d Qc 7h", "4d Ks 2h", "11100", "110"},
         DiscardCase{"BidderReleasesItsLowestTrumps", 0, true, "5c Jc Ac 7c 9c", "Kc 2c Qh", "11100", "110"},
+        DiscardCase{"BidderKeepsTheKittysTrumpsBelowItsOwn", 1, true, "5d Jd Ad Kd Qd", "2d 3d 9s", "11100", "110"},
         DiscardCase{"BidderWithFiveTrumpsKeepsThem", 0, true, "5c Jc Ac Kd 7h", "2c 3c Qh", "11100", "110"},
         DiscardCase{"BidderFourTrumpsNoKingKeepsFour", 0, true, "5c Jc Ac Qd 7h", "2c Qs 9h", "11100", "100"},
         DiscardCase{"BidderWithoutTrumpsInHand", 0, true, "Kd 7h 2s 9d 3h", "2c 9s 8d", "10000", "100"}),
-    [](const testing::TestParamInfo<DiscardCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(FindBestOffsuit, WritesEachCardItWeighs)
 {

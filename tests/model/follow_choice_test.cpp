@@ -9,8 +9,7 @@
 
 namespace {
 
-struct FollowCase {
-    const char* name;
+struct FollowCase : NamedCase {
     u32 trumpSuit;
     Plays plays;  // the trick so far, in playing order
     u32 seat;     // the seat about to play
@@ -19,9 +18,6 @@ struct FollowCase {
     bool canBeat;
     Plays previous = {};  // a whole trick played and ended first; its cards stay on the table
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
 
 class Following : public testing::TestWithParam<FollowCase> {};
 
@@ -52,19 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Seat 1 has not played to this trick yet; its jack of trumps is left from the trick before.
         FollowCase{"SeatsStillToPlayDoNotCount", 3, {{4, "9d"}, {3, "Kd"}}, 2, "Kd", "Qd 7s", true,
                    {{1, "Js"}, {4, "5s"}, {3, "4c"}, {2, "6c"}}}),
-    [](const testing::TestParamInfo<FollowCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
-struct SuggestCase {
-    const char* name;
+struct SuggestCase : NamedCase {
     u32 trumpSuit;
     Plays plays;  // the trick so far, in playing order
     u32 seat;     // the seat about to play
     const char* hand;
     u32 slot;     // 0: nothing pre-selected
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const SuggestCase& c, std::ostream* os) { *os << c.name; }
 
 class SuggestingAFollow : public testing::TestWithParam<SuggestCase> {};
 
@@ -92,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         SuggestCase{"SuitLedCannotFollowNoTrumpLowestNonTrump", 3, {{1, "Kc"}}, 4, "Qd 2h 9d", 2},
         SuggestCase{"SuitLedCannotFollowKeepsTheTrump", 3, {{1, "Kc"}, {4, "5s"}}, 3, "Qd 9s 2h", 3},
         SuggestCase{"CanBeatLeavesTheChoice", 3, {{1, "Kc"}}, 4, "2c 3s", 0}),
-    [](const testing::TestParamInfo<SuggestCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SuggestingAFollow, SeatOutOfRangeGetsNothing)
 {

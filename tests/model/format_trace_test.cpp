@@ -20,8 +20,8 @@ TEST(Format, PrintfStyleIntoAString)
 TEST(Trace, WritesWholeLinesToTheSink)
 {
     TraceRecorder recorder;
-    Trace("Player %d has %d %s\n", 2, 3, "Clubs");
-    Trace("swapping\n");
+    Trace(FMT_COMPILE("Player {} has {} {}\n"), 2, 3, "Clubs");
+    Trace(FMT_COMPILE("swapping\n"));
     EXPECT_EQ(recorder.Lines(), (Lines{"Player 2 has 3 Clubs\n", "swapping\n"}));
 }
 
@@ -29,7 +29,7 @@ TEST(Trace, NoSinkDiscardsTheLine)
 {
     TraceRecorder recorder;
     SetTraceSink(nullptr);
-    Trace("lost\n");
+    Trace(FMT_COMPILE("lost\n"));
     EXPECT_TRUE(recorder.Lines().empty());
 }
 

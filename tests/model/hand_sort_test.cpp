@@ -9,16 +9,12 @@
 
 namespace {
 
-struct SortCase {
-    const char* name;
+struct SortCase : NamedCase {
     bool trumpsKnown;
     u32 trumpSuit;
     const char* hand;
     const char* sorted;
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
 
 class SortingHands : public testing::TestWithParam<SortCase> {};
 
@@ -42,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"SpadesTrumpsOnlyTheAce", true, 3, "Ah 3c Kh 5h Jd", "Ah 3c Jd Kh 5h"},
                     SortCase{"BlackAndRedSpotOrders", false, NO_TRUMP, "Tc 2c 2d Td 9c", "2c 9c Tc Td 2d"},
                     SortCase{"OffsuitOrderAfterTrumps", true, 3, "Ad Kd 2s 4c Ac", "2s Ac 4c Kd Ad"}),
-    [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SortHand, HandInOrderWritesTenComparisonsAndNoSwap)
 {

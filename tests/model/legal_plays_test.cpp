@@ -9,17 +9,13 @@
 
 namespace {
 
-struct LegalCase {
-    const char* name;
+struct LegalCase : NamedCase {
     u32 trumpSuit;
     const char* led;   // "--" when the seat leads
     const char* hand;  // seat 2's five slots, "--" for a played card
     const char* legal; // expected flags of slots 1..5
     Lines lines;
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const LegalCase& c, std::ostream* os) { *os << c.name; }
 
 class LegalPlays : public testing::TestWithParam<LegalCase> {};
 
@@ -29,6 +25,9 @@ TEST_P(LegalPlays, FlagsAndDiagnosticLines)
     CPartnersGame game;
     game.SetTrump(c.trumpSuit);
     GiveCards(game, 2, c.hand);
+    // The seat led the trick before, so every flag starts set: each must be worked out afresh.
+    game.m_nLedCard = NO_CARD;
+    game.ComputeLegalPlays(2);
     game.m_nLedCard = Card(c.led);
     TraceRecorder recorder;
     game.ComputeLegalPlays(2);
@@ -60,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         LegalCase{"AceOfHeartsLedTwoRenegables", 0, "Ah", "Jc 5c 7h Kd 2s", "11100",
                   {"Trump led, player 2 has 2 trumps\n", "Card 10 is renegable\n",
                    "Card 4 is renegable\n", "Player 2 has 2 renegables and 2 trumps\n"}},
+        LegalCase{"AceOfHeartsLedATrumpNotWithheldMustBePlayed", 0, "Ah", "2c 7h 9h Kd 2s", "10000",
+                  {"Trump led, player 2 has 1 trumps\n", "Player 2 has 0 renegables and 1 trumps\n"}},
         LegalCase{"AceOfHeartsLedNoTrumpMustPlayAHeart", 0, "Ah", "7h Kd 2s 9d Qs", "10000",
                   {"Trump led, player 2 has no trumps\n",
                    "Ace of heart led, player 2 must play one of 1 hearts\n"}},
@@ -76,6 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Offsuit led, player 2 has no Hearts, can play anything\n"}},
         LegalCase{"PlayedSlotsAreNeverLegal", 0, "9d", "-- 4d 2c Kh --", "01100",
                   {"Offsuit led, player 2 must play one of 1 Diamonds or one of 1 trumps\n"}}),
-    [](const testing::TestParamInfo<LegalCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

@@ -41,16 +41,12 @@ protected:
     CPartnersGame game;
 };
 
-struct ScoreCase {
-    const char* name;
+struct ScoreCase : NamedCase {
     HandOutcome hand;
     i32 points0, points1;
     u32 sets0, sets1;
     u32 thirties0, thirties1;
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
 
 class HandScoring : public Scoring, public testing::WithParamInterface<ScoreCase> {};
 
@@ -84,18 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"NonBidderSweepIsAThirtyToo", {2, 15, 5, 0, 0, false, 1}, 30, -15, 0, 1, 1, 0},
         ScoreCase{"NoTrumpWonGivesNobodyTheFive", {3, 15, 3, 2, kNobody, false, 1}, 15, 10, 0, 0, 0, 0},
         ScoreCase{"AllTricksWithoutATrumpFallShortOfThirty", {1, 30, 5, 0, kNobody, false, 1}, -30, 0, 1, 0, 0, 0}),
-    [](const testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
-struct EndCase {
-    const char* name;
+struct EndCase : NamedCase {
     i32 score0, score1;
     HandOutcome hand;
     bool gameOver;
     i32 winningTeam;
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class GameEnd : public Scoring, public testing::WithParamInterface<EndCase> {};
 
@@ -118,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"TeamOneAloneAtExactly120", 60, 105, {2, 15, 2, 3, 0, false, 1}, true, 1},
         EndCase{"BidderSetWhileTheOtherSideReaches", 118, 110, {2, 25, 3, 2, 0, false, 1}, true, 0},
         EndCase{"NeitherReaches", 90, 90, {1, 15, 3, 2, 0, false, 1}, false, -1}),
-    [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // The five points for the best card come from the tricks of the hand being scored.
 TEST_F(Scoring, BestCardPointsComeFromThisHandsTricks)

@@ -4,10 +4,26 @@
 
 namespace {
 
+// Read while the test program starts, before any test sets or resets a value.
+struct StartValues {
+    std::uint32_t players, gameType, sides;
+    bool showAllCards, doubleShoots;
+};
+const StartValues kAtStart{g_nPlayers, g_nGameType, g_nSides, g_bShowAllCards, g_bDoubleShoots};
+
 class Settings : public testing::Test {
 protected:
     void TearDown() override { ResetSettings(); }
 };
+
+TEST(SettingsAtStart, TheOptionsAreOffAndNothingIsChosenYet)
+{
+    EXPECT_FALSE(kAtStart.showAllCards);
+    EXPECT_FALSE(kAtStart.doubleShoots);
+    EXPECT_EQ(kAtStart.players, 0u);
+    EXPECT_EQ(kAtStart.gameType, 0u);
+    EXPECT_EQ(kAtStart.sides, 0u);
+}
 
 TEST_F(Settings, ResetPutsBackTheStartValues)
 {
@@ -19,15 +35,15 @@ TEST_F(Settings, ResetPutsBackTheStartValues)
     g_bShowAllCards = true;
     g_bDoubleShoots = true;
     ResetSettings();
-    EXPECT_EQ(g_nPlayers, 0u);
-    EXPECT_EQ(g_nGameType, 0u);
-    EXPECT_EQ(g_nSides, 0u);
+    EXPECT_EQ(g_nPlayers, kAtStart.players);
+    EXPECT_EQ(g_nGameType, kAtStart.gameType);
+    EXPECT_EQ(g_nSides, kAtStart.sides);
     for (int i = 0; i < 6; ++i) {
         EXPECT_TRUE(g_strPlayerName[i].empty());
         EXPECT_TRUE(g_strSideName[i].empty());
     }
-    EXPECT_FALSE(g_bShowAllCards);
-    EXPECT_FALSE(g_bDoubleShoots);
+    EXPECT_EQ(g_bShowAllCards, kAtStart.showAllCards);
+    EXPECT_EQ(g_bDoubleShoots, kAtStart.doubleShoots);
 }
 
 TEST_F(Settings, DisplayNameFallsBackToTheSeatNumber)
@@ -37,18 +53,6 @@ TEST_F(Settings, DisplayNameFallsBackToTheSeatNumber)
     EXPECT_EQ(DisplayName(3), "Player 3");
     EXPECT_EQ(DisplayName(0), "Player 0");
     EXPECT_EQ(DisplayName(7), "Player 7");
-}
-
-TEST_F(Settings, NameTables)
-{
-    const char* types[] = {"Cutthroat", "Teams of 2", "Teams of 3"};
-    for (int i = 0; i < 3; ++i)
-        EXPECT_STREQ(g_strGameTypeName[i], types[i]);
-    const char* names[] = {"Bexa",  "Corvella", "Dasko", "Elbin", "Fenna",  "Gisla",
-                           "Hobb",  "Ivo",      "Jory",  "Kesta", "Lunet",  "Mirra",
-                           "Nodd",  "Orvel",    "Pask",  "Quenna", "Rusk", "Sevrin"};
-    for (int i = 0; i < 18; ++i)
-        EXPECT_STREQ(g_strDefaultName[i], names[i]);
 }
 
 }  // namespace

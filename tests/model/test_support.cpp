@@ -11,9 +11,9 @@ const std::string kRanks = "A23456789TJQK";
 const std::string kSuits = "cdhs";
 std::vector<std::string> g_recorded;
 
-void Record(const std::string& line)
+void Record(std::string_view line)
 {
-    g_recorded.push_back(line);
+    g_recorded.emplace_back(line);
 }
 }  // namespace
 
@@ -94,3 +94,5 @@ void TraceRecorder::Clear()
 {
     g_recorded.clear();
 }
+
+std::ostream& operator<<(std::ostream& os, const NamedCase& c) { return os << c.name; }

@@ -1,7 +1,10 @@
 #pragma once
 // Small helpers for the model tests: cards by name, hands from lists, tricks from plays, and a
 // recording trace sink.
+#include <gtest/gtest.h>
+
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,3 +45,17 @@ public:
 
 // Diagnostic lines, as TraceRecorder::Lines returns them.
 using Lines = std::vector<std::string>;
+
+// The first member of a parameterised test's case: failures print the case's name rather than
+// its bytes, and CaseName gives the test instance that name.
+struct NamedCase {
+    const char* name;
+};
+std::ostream& operator<<(std::ostream& os, const NamedCase& c);
+
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const testing::TestParamInfo<Case>& info) const {
+        return info.param.name;
+    }
+};

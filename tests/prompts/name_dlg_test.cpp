@@ -12,9 +12,12 @@ TEST_F(NameDlgTest, OffersTheDefaultNamesWithTheFirstShown) {
     std::string target;
     CNameDlg dlg(nullptr, true, false, 1, &target);
     RunModal(dlg, [&](CDialog& d) {
-        ASSERT_EQ(dlg.m_cbNames.GetCount(), 18);
-        for (int i = 0; i < 18; ++i)
-            EXPECT_EQ(dlg.m_cbNames.GetLBText(i), g_strDefaultName[i]);
+        const std::vector<std::string> names = {"Bexa",  "Corvella", "Dasko", "Elbin", "Fenna",  "Gisla",
+                                                "Hobb",  "Ivo",      "Jory",  "Kesta", "Lunet",  "Mirra",
+                                                "Nodd",  "Orvel",    "Pask",  "Quenna", "Rusk", "Sevrin"};
+        std::vector<std::string> offered;
+        for (int i = 0; i < dlg.m_cbNames.GetCount(); ++i) offered.push_back(dlg.m_cbNames.GetLBText(i));
+        EXPECT_EQ(offered, names);
         EXPECT_EQ(dlg.m_cbNames.GetCurSel(), 0);
         EXPECT_EQ(d.GetDlgItemText(kNameBox), "Bexa");
         d.ClickDlgButton(IDOK);

@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QWidget>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "res/artwork.h"
 
 #include "toolkit/dialog.h"
 #include "toolkit/dialog_impl.h"
@@ -51,9 +54,12 @@ protected:
         return std::string(QUORLIN_SCREENSHOT_DIR) + "/" + name + ".png";
     }
 
+    // A picture control and the bitmap a screenshot must show in it.
+    using ShownBitmap = std::pair<int, int>;
+
     // Writes the window as it looks now for a person to look at, and reads the file back: it must
-    // be the window's size and show more than one colour.
-    static void ExpectScreenshot(CDialog& dialog, const std::string& name) {
+    // be the window's size, show more than one colour, and show each bitmap listed in its picture.
+    static void ExpectScreenshot(CDialog& dialog, const std::string& name, const std::vector<ShownBitmap>& shown = {}) {
         const std::string path = ScreenshotPath(name);
         ASSERT_TRUE(SaveScreenshot(dialog, path)) << path;
         const QImage shot(QString::fromStdString(path));
@@ -65,6 +71,28 @@ protected:
         for (int y = 0; y < pixels.height() && !varied; ++y)
             for (int x = 0; x < pixels.width() && !varied; ++x) varied = pixels.pixel(x, y) != pixels.pixel(0, 0);
         EXPECT_TRUE(varied) << path << " is blank";
+        for (const auto& [id, bitmap] : shown) {
+            EXPECT_TRUE(ShotShowsBitmap(dialog, pixels, id, bitmap)) << path << ": control " << id << " should show bitmap " << bitmap;
+        }
+    }
+
+    // Whether every opaque pixel of the bitmap is in the shot where the picture control stands.
+    static bool ShotShowsBitmap(CDialog& dialog, const QImage& shot, int id, int bitmap) {
+        const QWidget* window = dialog.GetImpl().window;
+        const QWidget* picture = dialog.GetImpl().Control(id);
+        if (!window || !picture || !picture->isVisible()) return false;
+        const qreal ratio = window->devicePixelRatio();
+        const QImage expected = CardBitmap(bitmap, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint origin = picture->mapTo(window, QPoint(0, 0)) * ratio;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb want = expected.pixel(x, y);
+                if (qAlpha(want) != 255) continue;
+                const QPoint at = origin + QPoint(x, y);
+                if (!shot.valid(at) || (shot.pixel(at) & 0xFFFFFF) != (want & 0xFFFFFF)) return false;
+            }
+        }
+        return true;
     }
 
     std::vector<ShownMessage> m_messages;

@@ -63,7 +63,8 @@ TEST_F(FrameColours, FollowTheBiddingAndTheTrumpNaming) {
 TEST_F(FrameColours, OnlySeatFramesAreColoured) {
     Bidding(4);
     m_table->m_nHighBidder = 4;
-    for (int id : {IDC_KITTY_FRAME, IDC_PLAY_AREA, ActionButtonId(4), BidBoxId(4), CardPictureId(4, 1)}) {
+    const int others[] = {IDC_KITTY_FRAME, IDC_PLAY_AREA, ActionButtonId(4), BidBoxId(4), CardPictureId(4, 1)};
+    for (int id : others) {
         Rgb colour;
         EXPECT_FALSE(m_table->QueryCtlColor(id, colour)) << id;
     }

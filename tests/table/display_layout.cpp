@@ -34,7 +34,7 @@ protected:
     CRect Rect(int id) const { return m_table->GetControlScreenRect(id); }
 };
 
-// Every control of the panel block but the frame and the trick picture (which sits outside),
+// Every control of the panel but the frame and the trick picture (which sits outside),
 // the Bid, Draw and Tricks labels included; only the card pictures fan over one another.
 TEST_F(ScreenLayout, SeatControlsStayInTheirPanelWithoutCoveringEachOther) {
     for (std::uint32_t seat = 1; seat <= 6; ++seat) {
@@ -42,8 +42,7 @@ TEST_F(ScreenLayout, SeatControlsStayInTheirPanelWithoutCoveringEachOther) {
         const CRect frame = Rect(PanelFrameId(seat));
         const std::vector<int> pictures = SeatControlIds(seat, kCardPictures);
         std::vector<int> contents;
-        const int first = CardPictureId(seat, 1);
-        for (int id = first; id < first + kPanelBlockSize; ++id) {
+        for (int id : PanelControlIds(seat)) {
             if (id != PanelFrameId(seat) && id != PlayedCardId(seat)) contents.push_back(id);
         }
         ASSERT_EQ(contents.size(), 22u);
@@ -63,8 +62,7 @@ TEST_F(ScreenLayout, TrickPicturesClearOfEachOtherAndOfThePanels) {
     for (std::uint32_t seat = 1; seat <= 6; ++seat) {
         const CRect trick = Rect(PlayedCardId(seat));
         for (std::uint32_t other = 1; other <= 6; ++other) {
-            const int first = CardPictureId(other, 1);
-            for (int id = first; id < first + kPanelBlockSize; ++id) {
+            for (int id : PanelControlIds(other)) {
                 if (id == PanelFrameId(other) || (other == seat && id == PlayedCardId(seat))) continue;
                 EXPECT_FALSE(Overlap(trick, Rect(id))) << "trick card " << seat << " on " << id;
             }

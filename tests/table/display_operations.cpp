@@ -60,7 +60,8 @@ TEST_F(TableDisplay, ShowKittyShowsFacesOrThreeBacks) {
     Table().m_pGame->PlaceCard(0, 1, 13);
     Table().m_pGame->PlaceCard(0, 3, 40);
     const auto kitty = [&] {
-        return std::vector<int>{Table().GetPictureBitmap(1028), Table().GetPictureBitmap(1029), Table().GetPictureBitmap(1030)};
+        return std::vector<int>{Table().GetPictureBitmap(CardPictureId(0, 1)), Table().GetPictureBitmap(CardPictureId(0, 2)),
+                                Table().GetPictureBitmap(CardPictureId(0, 3))};
     };
     Table().ShowKitty(true);
     EXPECT_EQ(kitty(), (std::vector<int>{Face(13), kBlank, Face(40)}));
@@ -68,13 +69,12 @@ TEST_F(TableDisplay, ShowKittyShowsFacesOrThreeBacks) {
     EXPECT_EQ(kitty(), (std::vector<int>{kBack, kBack, kBack}));
 }
 
-TEST_F(TableDisplay, ShowSeatPanelHidesAndShowsTheWholeBlock) {
-    const int first = CardPictureId(2, 1);
+TEST_F(TableDisplay, ShowSeatPanelHidesAndShowsTheWholePanel) {
     Table().ShowSeatPanel(2, false);
-    for (int id = first; id < first + kPanelBlockSize; ++id) EXPECT_FALSE(Table().IsControlShown(id)) << id;
+    for (int id : PanelControlIds(2)) EXPECT_FALSE(Table().IsControlShown(id)) << id;
     EXPECT_TRUE(Table().IsControlShown(CardPictureId(3, 1)));  // the next seat is left alone
     Table().ShowSeatPanel(2, true);
-    for (int id = first; id < first + kPanelBlockSize; ++id) EXPECT_TRUE(Table().IsControlShown(id)) << id;
+    for (int id : PanelControlIds(2)) EXPECT_TRUE(Table().IsControlShown(id)) << id;
 }
 
 TEST_F(TableDisplay, ShowSeatControlsShowsEnabledControlsAndTurnsTheHand) {
@@ -117,14 +117,20 @@ TEST_F(TableDisplay, ShowPlayedCardShowsEnabledOrHides) {
 }
 
 TEST_F(TableDisplay, KittyPanelAndKittyKeepsAreSeparate) {
+    std::vector<int> panel = {IDC_KITTY_FRAME};
+    std::vector<int> keeps;
+    for (std::uint32_t slot = 1; slot <= 3; ++slot) {
+        panel.push_back(CardPictureId(0, slot));
+        keeps.insert(keeps.end(), {KeepBoxId(0, slot), KeepLabelId(0, slot)});
+    }
     Table().ShowKittyKeeps(true);
     Table().ShowKittyPanel(false);
-    for (int id = 1027; id <= 1030; ++id) EXPECT_FALSE(Table().IsControlShown(id)) << id;
-    for (int id = 1031; id <= 1036; ++id) EXPECT_TRUE(Table().IsControlShown(id)) << id;
+    for (int id : panel) EXPECT_FALSE(Table().IsControlShown(id)) << id;
+    for (int id : keeps) EXPECT_TRUE(Table().IsControlShown(id)) << id;
     Table().ShowKittyPanel(true);
     Table().ShowKittyKeeps(false);
-    for (int id = 1027; id <= 1030; ++id) EXPECT_TRUE(Table().IsControlShown(id)) << id;
-    for (int id = 1031; id <= 1036; ++id) EXPECT_FALSE(Table().IsControlShown(id)) << id;
+    for (int id : panel) EXPECT_TRUE(Table().IsControlShown(id)) << id;
+    for (int id : keeps) EXPECT_FALSE(Table().IsControlShown(id)) << id;
 }
 
 TEST_F(TableDisplay, ShowKittyKeepsClearsTheKittyAndPushesEveryValue) {
@@ -141,20 +147,24 @@ TEST_F(TableDisplay, ShowKittyKeepsClearsTheKittyAndPushesEveryValue) {
     }
 }
 
-TEST_F(TableDisplay, KeepValuesTravelBothWaysInTheirLayout) {
-    Table().m_bKeepBox[CTableDlg::KeepValueIndex(6, 1)] = 1;  // entry 28
-    Table().m_bKeepBox[CTableDlg::KeepValueIndex(5, 5)] = 1;  // entry 24
-    Table().PushKeepBoxes();
-    EXPECT_TRUE(Table().IsDlgButtonChecked(1140));
-    EXPECT_TRUE(Table().IsDlgButtonChecked(1121));
-    EXPECT_FALSE(Table().IsDlgButtonChecked(KeepBoxId(6, 2)));
-
-    Table().CheckDlgButton(KeepBoxId(0, 2), true);
-    Table().CheckDlgButton(1140, false);
-    Table().PullKeepBoxes();
-    EXPECT_EQ(Table().m_bKeepBox[26], 1);
-    EXPECT_EQ(Table().m_bKeepBox[28], 0);
-    EXPECT_EQ(Table().m_bKeepBox[24], 1);
+// A value pushed ticks its own box and no other; a box ticked is pulled into its own value.
+TEST_F(TableDisplay, KeepValuesTravelBothWaysToTheirOwnBox) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> boxes;
+    for (std::uint32_t seat = 0; seat <= 6; ++seat) {
+        for (std::uint32_t slot = 1; slot <= SlotsOf(seat); ++slot) boxes.push_back({seat, slot});
+    }
+    for (const auto& [seat, slot] : boxes) {
+        SCOPED_TRACE(std::to_string(seat) + "/" + std::to_string(slot));
+        for (int& value : Table().m_bKeepBox) value = 0;
+        Table().m_bKeepBox[CTableDlg::KeepValueIndex(seat, slot)] = 1;
+        Table().PushKeepBoxes();
+        for (const auto& [other, otherSlot] : boxes) {
+            EXPECT_EQ(Table().IsDlgButtonChecked(KeepBoxId(other, otherSlot)), other == seat && otherSlot == slot);
+        }
+        Table().CheckDlgButton(KeepBoxId(seat, slot), false);
+        Table().PullKeepBoxes();
+        EXPECT_EQ(std::count(std::begin(Table().m_bKeepBox), std::end(Table().m_bKeepBox), 1), 0);
+    }
 }
 
 TEST_F(TableDisplay, CardPicturesAreNamedByWhatTheyShowNeverByTheHiddenCard) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/partners_game.h"
+#include "test_support.h"
 #include "table_fixture.h"
 
 namespace {
@@ -16,16 +17,12 @@ TEST(ScoreText, NegativeValuesInParentheses) {
     for (const auto& c : cases) EXPECT_EQ(CTableDlg::ScoreText(c.value), c.text) << c.value;
 }
 
-struct SideCase {
-    const char* what;
+struct SideCase : NamedCase {
     std::uint32_t players, gameType;
     std::array<const char*, 6> names;  // seats 1..6, "" unnamed
     std::vector<std::string> titles;
     int width;  // of every column, in pixels
 };
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const SideCase& c, std::ostream* os) { *os << c.what; }
-
 
 class SideNames : public TableFixture, public ::testing::WithParamInterface<SideCase> {};
 
@@ -67,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         SideCase{"threes_named", 6, 3, kSixNames, {"Bexa & Dasko & Fenna ", "Corvella & Elbin & Gisla "}, 150},
         SideCase{"threes_one_unnamed", 6, 3, {"Bexa", "Corvella", "Dasko", "Elbin", "", "Gisla"},
                  {"Team 1 ", "Corvella & Elbin & Gisla "}, 150}),
-    [](const ::testing::TestParamInfo<SideCase>& info) { return std::string(info.param.what); });
+    CaseName());
 
 class Tally : public TableFixture {};
 

@@ -3,6 +3,7 @@
 // with a trick.
 #include "model/format.h"
 #include "model/partners_game.h"
+#include "res/resource_ids.h"
 #include "table/control_ids.h"
 #include "table_fixture.h"
 
@@ -62,7 +63,10 @@ TEST_F(Screenshot, KittyAndTrickStages) {
     m_table->m_nDealer = 1;
     m_table->m_nBidder = 3;
     m_table->RedrawWindow();
-    ExpectScreenshot(*m_table, "table_kitty");
+    // Seat 1 holds cards 0..4 and the kitty 20..22, all face up; seat 6 shows 45..49.
+    ExpectScreenshot(*m_table, "table_kitty",
+                     {{CardPictureId(1, 1), IDB_CARD_FIRST}, {CardPictureId(4, 5), IDB_CARD_FIRST + 19},
+                      {CardPictureId(0, 2), IDB_CARD_FIRST + 21}, {CardPictureId(6, 5), IDB_CARD_FIRST + 49}});
 
     m_table->m_nBidder = 0;
     m_table->ShowKittyPanel(false);
@@ -74,7 +78,9 @@ TEST_F(Screenshot, KittyAndTrickStages) {
     }
     m_table->SetDlgItemText(ActionButtonId(2), "&Play");
     m_table->RedrawWindow();
-    ExpectScreenshot(*m_table, "table_trick");
+    ExpectScreenshot(*m_table, "table_trick",
+                     {{PlayedCardId(1), IDB_CARD_FIRST + 31}, {PlayedCardId(4), IDB_CARD_FIRST + 34},
+                      {PlayedCardId(5), IDB_CARD_BLANK}, {CardPictureId(2, 1), IDB_CARD_FIRST + 5}});
 }
 
 }  // namespace

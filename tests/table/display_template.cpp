@@ -56,12 +56,12 @@ TEST_F(TableTemplate, WindowAndSharedControls) {
     ExpectControl(IDC_SCORES, ControlKind::ListView, "");
     ExpectControl(IDC_LOG, ControlKind::ListBox, "", kVScroll | kHScroll);
     EXPECT_EQ(Control(IDC_LOG).style & kSorted, 0u);
-    ExpectControl(1, ControlKind::PushButton, "&Close", kDefault);
+    ExpectControl(ID_DIALOG_OK, ControlKind::PushButton, "&Close", kDefault);
     for (std::uint32_t slot = 1; slot <= 3; ++slot) {
         ExpectControl(CardPictureId(0, slot), ControlKind::Picture, "");
         EXPECT_EQ(Control(CardPictureId(0, slot)).resource, IDB_CARD_BLANK);
         ExpectControl(KeepBoxId(0, slot), ControlKind::CheckBox, "");
-        ExpectControl(1033 + static_cast<int>(slot), ControlKind::Static, "Keep");
+        ExpectControl(KeepLabelId(0, slot), ControlKind::Static, "Keep");
     }
     // Places the window's layout is built around.
     const ControlDef& scores = Control(IDC_SCORES);
@@ -85,10 +85,9 @@ TEST_F(TableTemplate, EverySeatHasItsControlsByRole) {
             ExpectControl(box, ControlKind::Edit, "", kReadOnly | kCentre | kBorder);
         }
         ExpectControl(PlayedCardId(seat), ControlKind::Picture, "");
-        // The three labels are the block's ids that no role maps to.
-        const int first = CardPictureId(seat, 1);
+        // The three labels are the panel's ids that no role maps to.
         std::multiset<std::string> labels;
-        for (int id = first; id < first + kPanelBlockSize; ++id) {
+        for (int id : PanelControlIds(seat)) {
             const ControlDef& c = Control(id);
             if (c.kind == ControlKind::Static && std::string(c.text) != "Keep") labels.insert(c.text);
         }

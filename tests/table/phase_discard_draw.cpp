@@ -58,8 +58,7 @@ TEST_F(DiscardDrawTest, DiscardButtonFollowsTheKeepBoxesOnceOneIsClicked) {
     EXPECT_TRUE(LogHas("Player 4 draws 4"));
 }
 
-struct KittyCase {
-    const char* name;
+struct KittyCase : NamedCase {
     std::string keep;
     std::vector<u32> kittySlots;
     int refusals;
@@ -67,8 +66,6 @@ struct KittyCase {
     std::string hand;  // the bidder's five slots after its discard, "--" for an empty one
 };
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const KittyCase& c, std::ostream* os) { *os << c.name; }
-
 
 class KittyTest : public DiscardDrawTest, public ::testing::WithParamInterface<KittyCase> {};
 
@@ -105,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KittyCase{"RoomToSpare", "5s Js Ah", {3}, 0, 1, "Td Ah 5s Js --"},
                       KittyCase{"GapsFilledInKittyOrder", "Tc 5s As", {1, 3}, 0, 0, "Tc 8d 5s Td As"},
                       KittyCase{"NoKitty", "5s Js", {}, 0, 3, "-- -- 5s Js --"}),
-    [](const ::testing::TestParamInfo<KittyCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DiscardDrawTest, OnlyTheDealerDrawsIntoItsLastSlots) {
     OpenBaggedTable("Ks Qs");

@@ -134,8 +134,7 @@ TEST_F(HandResultTest, OneSideOnTheGreen) {
     EXPECT_FALSE(LogHas("Bidder goes out or up!!"));
 }
 
-struct GameEndCase {
-    const char* name;
+struct GameEndCase : NamedCase {
     u32 gameType;
     u32 sides;
     u32 loserSets;
@@ -143,8 +142,6 @@ struct GameEndCase {
     std::vector<std::string> ending;
 };
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const GameEndCase& c, std::ostream* os) { *os << c.name; }
-
 
 class GameEndTest : public HandResultTest, public ::testing::WithParamInterface<GameEndCase> {};
 
@@ -184,6 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
         GameEndCase{"SetsAndThirties", 2, 2, 3, 2,
                     {"Current score:", "Team 1 : 125", "Team 2 : 105", "Winners are Team 1 !!", "Team 2  owe for 3 sets",
                      "Team 1  collect for 2 30s"}}),
-    [](const ::testing::TestParamInfo<GameEndCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

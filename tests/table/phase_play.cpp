@@ -4,8 +4,7 @@
 
 namespace {
 
-struct SuggestionCase {
-    const char* name;
+struct SuggestionCase : NamedCase {
     u32 trumps;
     std::map<u32, std::string> hands;
     std::string playsBefore;  // from the leader, seat 1, in playing order 1, 4, 3
@@ -13,8 +12,6 @@ struct SuggestionCase {
     std::string suggested;    // empty: the choice is left to the user
 };
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const SuggestionCase& c, std::ostream* os) { *os << c.name; }
-
 
 class SuggestionTest : public PhaseFixture, public ::testing::WithParamInterface<SuggestionCase> {};
 
@@ -71,7 +68,7 @@ const SuggestionCase kSuggestionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, SuggestionTest, ::testing::ValuesIn(kSuggestionCases),
-                         [](const ::testing::TestParamInfo<SuggestionCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 class PlayTest : public PhaseFixture {};
 

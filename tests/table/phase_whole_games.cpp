@@ -4,7 +4,9 @@
 
 namespace {
 
-constexpr unsigned kSeededGames = 100;
+// Blocks of seeds, each its own test so that they run in parallel.
+constexpr unsigned kGamesPerBlock = 10;
+constexpr unsigned kBlocks = 10;
 
 class WholeGameTest : public PhaseFixture {
 protected:
@@ -90,8 +92,11 @@ protected:
     std::mt19937 m_random;
 };
 
-TEST_F(WholeGameTest, SeededGamesReachAWinnerWithinTheRules) {
-    for (unsigned seed = 1; seed <= kSeededGames && !HasFailure(); ++seed) {
+class SeededGames : public WholeGameTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(SeededGames, ReachAWinnerWithinTheRules) {
+    const unsigned firstSeed = 1 + GetParam() * kGamesPerBlock;
+    for (unsigned seed = firstSeed; seed < firstSeed + kGamesPerBlock && !HasFailure(); ++seed) {
         // Every launcher choice: the model still plays seats 1..4 in two teams.
         g_nPlayers = 2 + seed % 5;
         g_nGameType = seed % 3 == 0 ? 1 : 2;
@@ -100,5 +105,7 @@ TEST_F(WholeGameTest, SeededGamesReachAWinnerWithinTheRules) {
         PlayWholeGame(seed);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SeedBlocks, SeededGames, ::testing::Range(0u, kBlocks));
 
 }  // namespace

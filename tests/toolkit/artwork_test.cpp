@@ -1,6 +1,7 @@
 // Card bitmaps: every resource drawn at its logical size and sharp at the pixel ratio.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <utility>
 #include <vector>
@@ -66,11 +67,17 @@ TEST(Artwork, AccessibleNamesOfBitmaps) {
     for (const Case& c : cases) EXPECT_EQ(BitmapAccessibleName(c.id), c.name) << c.id;
 }
 
-TEST(Artwork, ProgramIconComesInSeveralSizes) {
+TEST(Artwork, ProgramIconIsTheApplicationsAtWindowSizesDrawnOnceWhenFirstAsked) {
     EnsureTestApplication();
     const QIcon icon = ProgramIcon();
-    EXPECT_GE(icon.availableSizes().size(), 4);
-    EXPECT_FALSE(icon.pixmap(32, 32).isNull());
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), icon.cacheKey());  // set once, for every window
+    const int drawn = ProgramIconDrawCount();
+    for (int size : {48, 32, 16, 32, 48}) EXPECT_EQ(icon.pixmap(size, size).size(), QSize(size, size));
+    EXPECT_LE(ProgramIconDrawCount(), drawn + 3);
+    const int afterFirstUse = ProgramIconDrawCount();
+    for (int size : {16, 32, 48}) icon.pixmap(size, size);
+    EXPECT_EQ(ProgramIconDrawCount(), afterFirstUse);  // never drawn twice
     EXPECT_STREQ(LoadResourceString(IDS_ABOUTBOX), "&About Quorlin...");
     EXPECT_STREQ(LoadResourceString(102), "");
 }

@@ -1,4 +1,5 @@
 // The list box, the report list view, owner-drawn buttons and coloured frames.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -16,15 +17,17 @@ namespace {
 struct DrawCall {
     CRect rect;
     std::string text;
+    bool focused;
 };
 
 class RecordingButton : public CButton {
 public:
     void DrawItem(CDrawContext& dc, const CRect& rect) override {
-        calls.push_back({rect, GetWindowText()});
+        calls.push_back({rect, GetWindowText(), dc.HasFocus()});
         dc.FillSolidRect(rect, Rgb{0, 255, 0});
         dc.SetTextColor(Rgb{0, 0, 0});
         dc.DrawTextCentred(GetWindowText(), rect);
+        if (dc.HasFocus()) dc.DrawFocusRect(rect);
     }
     std::vector<DrawCall> calls;
 };
@@ -88,6 +91,24 @@ TEST_F(ControlsTest, ListBoxScrollsAcrossItsHorizontalExtent) {
     EXPECT_EQ(list->horizontalScrollBar()->maximum(), 500 - list->viewport()->width());
 }
 
+TEST_F(ControlsTest, ListBoxScrollsAcrossItsLongestLineAndShowsTheNewestLineWhole) {
+    auto* list = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox);
+    dialog.log.SetHorizontalExtent(500);
+    const std::string longLine = "Team of " + std::string(300, 'x') + " scores 25 points";
+    const char* const lines[] = {"short", "", longLine.c_str(), "Hand over"};
+    for (const char* line : lines) dialog.log.SetCurSel(dialog.log.AddString(line));
+    for (int i = 0; i < 100; ++i) dialog.log.SetCurSel(dialog.log.AddString("Player 1 plays card Ah"));
+    QCoreApplication::processEvents();
+    const int longWidth = list->fontMetrics().horizontalAdvance(QString::fromStdString(longLine));
+    EXPECT_EQ(list->HorizontalExtent(), 500);  // as set
+    EXPECT_GE(list->ScrollExtent(), longWidth);
+    EXPECT_GE(list->horizontalScrollBar()->maximum(), longWidth - list->viewport()->width());
+    // Every line is laid out as wide as the longest, so none is clipped at the first's width.
+    EXPECT_GE(list->visualItemRect(list->item(2)).width(), longWidth);
+    const QRect newest = list->visualItemRect(list->item(list->count() - 1));
+    EXPECT_TRUE(list->viewport()->rect().contains(QRect(0, newest.top(), 1, newest.height())));
+}
+
 TEST_F(ControlsTest, ListViewIsAReportWithTitledColumnsOfGivenWidth) {
     dialog.scores.SetReportView();
     dialog.scores.InsertColumn(0, "Bexa & Dasko ", 150);
@@ -133,6 +154,38 @@ TEST_F(ControlsTest, OwnerDrawnButtonIsDrawnByItsObjectInItsOwnRectangle) {
     EXPECT_EQ(shot.pixelColor(place.topLeft() + QPoint(1, 1)), QColor(0, 255, 0));
 }
 
+TEST_F(ControlsTest, OwnerDrawnButtonIsToldItHasTheFocusAndCanMarkIt) {
+    const QRect place = Place(kSampleOwnerDraw);
+    // The top edge just inside the button, clear of the centred caption.
+    auto edgeIsPlain = [&](const QImage& shot) {
+        for (int x = place.left() + 3; x < place.right() - 3; ++x)
+            if (shot.pixelColor(x, place.top() + 1) != QColor(0, 255, 0)) return false;
+        return true;
+    };
+    QApplication::setActiveWindow(dialog.GetImpl().window);  // focus is the active window's
+    dialog.GetImpl().Control(kSampleOwnerDraw)->setFocus();
+    QImage shot = Shot();
+    EXPECT_TRUE(dialog.action.calls.back().focused);
+    EXPECT_FALSE(edgeIsPlain(shot));
+
+    dialog.GetImpl().Control(kSampleCheck)->setFocus();
+    shot = Shot();
+    EXPECT_FALSE(dialog.action.calls.back().focused);
+    EXPECT_TRUE(edgeIsPlain(shot));
+}
+
+TEST_F(ControlsTest, ListViewScrollsToARowOnRequest) {
+    dialog.scores.InsertColumn(0, "Team 1 ", 150);
+    for (int row = 0; row < 60; ++row) dialog.scores.InsertItem(row, std::to_string(row));
+    auto* view = dialog.GetImpl().ControlAs<QTableWidget>(kSampleListView);
+    dialog.scores.EnsureVisible(59);
+    EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+    dialog.scores.EnsureVisible(0);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    dialog.scores.EnsureVisible(60);  // past the end: nothing moves
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+}
+
 TEST_F(ControlsTest, FramesAskForTheirColourOnEveryPaint) {
     const QRect group = Place(kSampleGroup);
     const QPoint inside = group.bottomLeft() + QPoint(3, -3);
@@ -164,6 +217,16 @@ TEST_F(ControlsTest, ShowHideEnableAndTextByIdAnswerForUnknownIdsToo) {
     EXPECT_FALSE(dialog.IsControlShown(4242));
     EXPECT_FALSE(dialog.IsDlgButtonChecked(4242));
     EXPECT_EQ(dialog.GetPictureBitmap(4242), 0);
+}
+
+TEST_F(ControlsTest, SeveralControlsShowAndHideAsOneChange) {
+    const std::vector<int> ids{kSampleHiddenButton, kSampleCheck, kSampleEdit, 4242};
+    dialog.ShowControls(ids, true);
+    for (int id : {kSampleHiddenButton, kSampleCheck, kSampleEdit}) EXPECT_TRUE(dialog.IsControlShown(id)) << id;
+    dialog.ShowControls(ids, false);
+    for (int id : {kSampleHiddenButton, kSampleCheck, kSampleEdit}) EXPECT_FALSE(dialog.IsControlShown(id)) << id;
+    EXPECT_TRUE(dialog.IsControlShown(kSampleOwnerDraw));  // the others stay as they were
+    EXPECT_TRUE(dialog.GetImpl().window->updatesEnabled());
 }
 
 TEST_F(ToolkitTest, StaticTextShowsMnemonicsAndLineBreaksAsADialogDoes) {

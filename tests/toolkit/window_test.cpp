@@ -46,6 +46,9 @@ TEST_F(ToolkitTest, ControlsAreNamedForScreenReadersFromTextsAndPictures) {
 
     sample.SetAccessibleName(kSampleCheck, "Keep card 1");
     EXPECT_EQ(sample.GetAccessibleName(kSampleCheck), "Keep card 1");
+    sample.SetAccessibleDescription(kSampleCheck, "Ace of hearts");
+    EXPECT_EQ(sample.GetAccessibleDescription(kSampleCheck), "Ace of hearts");
+    EXPECT_EQ(sample.GetAccessibleDescription(4242), "");
     sample.SetAccessibleName(kSampleOwnerDraw, "Seat 1 action");
     sample.SetDlgItemText(kSampleOwnerDraw, "&Play");  // a chosen name stays
     EXPECT_EQ(sample.GetAccessibleName(kSampleOwnerDraw), "Seat 1 action");
@@ -86,4 +89,18 @@ TEST_F(ToolkitTest, AltKeyGoesToThisWindowOnlyAsOnePressAndRelease) {
     QCoreApplication::processEvents();
     EXPECT_EQ(atBid.keys, OneAltTap());
     EXPECT_TRUE(atOther.keys.empty());
+}
+
+TEST_F(ToolkitTest, WindowTitlesAreExactlyTheCaptions) {
+    // A display name is what the platform would append to every title.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
+    struct Case { int templateId; const char* title; };
+    const Case cases[] = {{IDD_TABLE, "Marl"}, {IDD_LAUNCHER, "Quorlin"}, {IDD_NAME, "Select your name"}};
+    for (const Case& c : cases) {
+        CDialog dialog(c.templateId);
+        ASSERT_TRUE(dialog.Create());
+        EXPECT_EQ(dialog.GetImpl().window->windowTitle().toStdString(), c.title);
+        dialog.SetWindowText("Player 3");
+        EXPECT_EQ(dialog.GetImpl().window->windowTitle().toStdString(), "Player 3");
+    }
 }

@@ -1,0 +1,42 @@
+#pragma once
+// Whole games on the model with a computer player at every seat, calling the game in the order
+// the table window does. Each hand's cards come from its own seeded shuffle, so two games with the
+// same deal seed see the same cards in the same hands as long as the same cards are asked for.
+#include <cstdint>
+
+#include "players/seat_player.h"
+
+enum class GameEvent {
+    HandDealt,     // the 23 cards are out and sorted
+    BiddingDone,
+    TrumpsNamed,
+    SeatDiscarded,  // one seat's discard (and the bidder's kitty) settled
+    HandDrawn,      // every hand is full again
+    CardPlayed,
+    TrickEnded,
+    HandScored,
+};
+
+class GameWatcher {
+public:
+    virtual ~GameWatcher() = default;
+    virtual void OnEvent(const CPartnersGame& game, const HandRecord& record, GameEvent event,
+                         u32 seat) = 0;
+};
+
+struct GameOutcome {
+    i32 winningTeam = -1;  // -1 when the hand limit ended the game
+    u32 hands = 0;
+    i32 score[2] = {0, 0};
+    i32 handPoints[2] = {0, 0};  // summed over the hands
+    u32 contracts[2] = {0, 0};   // hands in which the team held the bid
+    u32 contractsMade[2] = {0, 0};
+};
+
+// The card order of hand `handIndex` of the deal seed: a full shuffle of the 52 cards.
+void ShuffledDeck(std::uint64_t dealSeed, u32 handIndex, u32 deck[52]);
+
+// Plays one game to its end, or until maxHands hands; seats[i] plays seat i + 1. An illegal
+// decision throws std::logic_error naming the seat and the decision.
+GameOutcome PlayWholeGame(CSeatPlayer* const seats[4], std::uint64_t dealSeed, u32 maxHands,
+                          GameWatcher* watcher = nullptr);

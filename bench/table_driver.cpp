@@ -1,0 +1,131 @@
+#include "table_driver.h"
+
+#include <QApplication>
+#include <vector>
+
+#include "model/settings.h"
+#include "model/trace.h"
+#include "res/resource_ids.h"
+#include "table/card_source.h"
+#include "table/control_ids.h"
+#include "toolkit/test_seams.h"
+
+namespace {
+
+constexpr int kBidChoices = 5;  // "15", "20", "25", "30", "Pass"
+constexpr int kSuits = 4;
+
+bool IsStepTimer(unsigned id) { return id >= TIMER_DEAL && id <= TIMER_PLAY; }
+
+}  // namespace
+
+TableDriver::TableDriver(unsigned seed) : m_random(seed) {
+    EnsureTestApplication();
+    ManualClock::Install();
+    SetTraceSink(nullptr);
+    SetMessageBoxRecorder([](const std::string&, const std::string&) {});
+    SetModalDriver([this](CDialog& dialog) { AnswerPrompt(dialog); });
+    SeedCardSource(seed);
+    ResetSettings();
+    g_nPlayers = 4;
+    g_nGameType = 2;
+    g_nSides = 2;
+    OpenTable();
+}
+
+TableDriver::~TableDriver() {
+    m_table.reset();
+    SetModalDriver(nullptr);
+    SetMessageBoxRecorder(nullptr);
+    ManualClock::Uninstall();
+    ResetSettings();
+}
+
+void TableDriver::OpenTable() {
+    m_table = std::make_unique<CTableDlg>();
+    m_table->Create();
+}
+
+std::uint32_t TableDriver::HandsPlayed() const {
+    return m_table->m_pGame == nullptr ? 0 : m_table->m_pGame->m_nHandsPlayed;
+}
+
+unsigned TableDriver::ArmedStepTimer() const {
+    for (const ArmedTimer& timer : ManualClock::Armed()) {
+        if (timer.dialog == m_table.get() && IsStepTimer(timer.id)) return timer.id;
+    }
+    return 0;
+}
+
+Step TableDriver::NextStep() const {
+    const CGame* game = m_table->m_pGame;
+    if (game == nullptr || game->m_bGameOver) return Step::kGameOver;
+    switch (ArmedStepTimer()) {
+    case TIMER_DEAL: return Step::kDealTick;
+    case TIMER_BID: return Step::kBidTick;
+    case TIMER_TRUMP: return Step::kTrumpTick;
+    case TIMER_DISCARD: return Step::kDiscardTurn;
+    case TIMER_DRAW: return Step::kDrawTick;
+    case TIMER_PLAY: return Step::kPlayTurn;
+    default: break;
+    }
+    if (m_table->m_bDiscardPhase) return Step::kDiscardPress;
+    if (game->m_nCardsInTrick < 3) return Step::kPlayPress;
+    return game->m_nTricksPlayed + 1 < 5 ? Step::kTrickEnd : Step::kHandResult;
+}
+
+void TableDriver::Run() {
+    RunHandler();
+    // The repaints and layouts the handler asked for, as the event loop would run them next.
+    QApplication::processEvents();
+}
+
+void TableDriver::RunHandler() {
+    switch (NextStep()) {
+    case Step::kGameOver:
+        m_table->ClickDlgButton(IDOK);
+        OpenTable();
+        return;
+    case Step::kDiscardPress: PressDiscard(); return;
+    case Step::kPlayPress:
+    case Step::kTrickEnd:
+    case Step::kHandResult: PressPlay(); return;
+    default: ManualClock::Advance(kStepPeriodMs); return;
+    }
+}
+
+// Mostly passes, so that bids are made, won and lost; trumps at random.
+void TableDriver::AnswerPrompt(CDialog& dialog) {
+    if (dialog.GetTemplateId() == IDD_BID) {
+        std::vector<int> enabled;
+        for (int i = 0; i < kBidChoices; ++i) {
+            if (dialog.IsControlEnabled(IDC_BID_FIRST + i)) enabled.push_back(IDC_BID_FIRST + i);
+        }
+        const bool pass = m_random() % 3 != 0 || enabled.empty();
+        dialog.ClickDlgButton(pass ? IDC_BID_FIRST + kBidChoices - 1 : enabled[m_random() % enabled.size()]);
+    } else if (dialog.GetTemplateId() == IDD_TRUMP) {
+        dialog.ClickDlgButton(IDC_TRUMP_FIRST + static_cast<int>(m_random() % kSuits));
+    }
+    dialog.ClickDlgButton(IDOK);
+}
+
+// The table's own suggestion, with one box ticked if it left none.
+void TableDriver::PressDiscard() {
+    const std::uint32_t seat = m_table->m_nTurn;
+    if (!m_table->AnyKeepChecked(seat)) m_table->ClickDlgButton(KeepBoxId(seat, 1));
+    m_table->ClickDlgButton(ActionButtonId(seat));
+}
+
+// The pre-selected card, or the first one offered.
+void TableDriver::PressPlay() {
+    const std::uint32_t seat = m_table->m_nTurn;
+    bool chosen = false;
+    std::uint32_t first = 0;
+    for (std::uint32_t slot = 1; slot <= 5; ++slot) {
+        if (!m_table->IsControlShown(KeepBoxId(seat, slot))) continue;
+        if (first == 0) first = slot;
+        chosen = chosen || m_table->IsDlgButtonChecked(KeepBoxId(seat, slot));
+    }
+    if (!chosen && first != 0) m_table->ClickDlgButton(KeepBoxId(seat, first));
+    m_table->ClickDlgButton(ActionButtonId(seat));
+}

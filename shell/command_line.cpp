@@ -1,0 +1,66 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The options Qt reads itself, each with one dash or two.
+struct QtOption {
+    const char* name;
+    bool takesValue;      // "-name value"
+    bool takesJoinedValue;  // "-name=value" as well
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true, false},     {"platformpluginpath", true, false}, {"platformtheme", true, false},
+    {"plugin", true, false},       {"qwindowgeometry", true, false},    {"qwindowicon", true, false},
+    {"qwindowtitle", true, false}, {"session", true, false},            {"display", true, false},
+    {"geometry", true, false},     {"style", true, true},               {"stylesheet", true, true},
+    {"reverse", false, false},     {"widgetcount", false, false},       {"nograb", false, false},
+    {"dograb", false, false},
+};
+
+const QtOption* FindQtOption(const std::string& name) {
+    const auto found = std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
+                                    [&name](const QtOption& option) { return name == option.name; });
+    return found == std::end(kQtOptions) ? nullptr : found;
+}
+
+CommandLine Refuse(std::string error) { return {CommandLine::Action::Refuse, std::move(error)}; }
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") return {CommandLine::Action::ShowHelp, {}};
+        if (argument == "--version") return {CommandLine::Action::ShowVersion, {}};
+        if (argument.size() < 2 || argument[0] != '-') return Refuse("unexpected argument '" + argument + "'");
+
+        const std::string word = argument.substr(argument[1] == '-' ? 2 : 1);
+        const std::size_t equals = word.find('=');
+        const QtOption* option = FindQtOption(word.substr(0, equals));
+        if (!option || (equals != std::string::npos && !option->takesJoinedValue)) {
+            return Refuse("unknown option '" + argument + "'");
+        }
+        if (!option->takesValue || equals != std::string::npos) continue;
+        if (i + 1 == arguments.size()) return Refuse("option '" + argument + "' needs a value");
+        ++i;  // the value is Qt's to judge
+    }
+    return {};
+}
+
+std::string UsageText() {
+    return "Usage: quorlin [OPTION]...\n"
+           "A card table for the game of Marl: four seats in two partnerships, played from one screen.\n"
+           "\n"
+           "  -h, --help          show this help and exit\n"
+           "      --version       show the version and exit\n"
+           "  -platform NAME      Qt's platform plugin, such as xcb, wayland or offscreen\n"
+           "  -style NAME         Qt's widget style, such as Fusion\n"
+           "\n"
+           "Qt's other standard options are accepted as well. The rules of Marl are in the help\n"
+           "page that the launcher's Help button opens; see also quorlin(6).\n";
+}
+
+std::string VersionText() { return "quorlin " QUORLIN_VERSION "\n"; }

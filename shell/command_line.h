@@ -1,0 +1,16 @@
+#pragma once
+// What the command line asks for. Qt's own options go through to Qt untouched; the program adds
+// --help and --version and refuses anything else, all before a window system is needed.
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    enum class Action { Play, ShowHelp, ShowVersion, Refuse };
+    Action action = Action::Play;
+    std::string error;  // one line without the program's name, for Refuse
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);  // without the program name
+
+std::string UsageText();
+std::string VersionText();

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# On CI as root: installs the package with dpkg, runs the installed program, finds its help page
+# and manual page, and removes the package again so the machine is left as it was.
+# Usage: install_deb.sh <package directory> <version>
+set -uo pipefail
+out=$1
+version=$2
+skip() { echo "skipped: $*"; exit 77; }
+[ "${CI:-}" = true ] || skip "installs system-wide only on CI (CI=true)"
+[ "$(id -u)" -eq 0 ] || skip "installing needs root"
+state=$(dpkg-query -W -f='${db:Status-Status}' quorlin 2>/dev/null)
+if [ -n "$state" ] && [ "$state" != not-installed ]; then
+  skip "a quorlin package is on this machine already ($state); leaving it alone"
+fi
+deb=$out/quorlin_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { echo "FAILED: no $deb"; exit 1; }
+
+failed=0
+fail() { echo "FAILED: $*"; failed=1; }
+trap 'dpkg --purge quorlin >/dev/null' EXIT
+
+apt-get install --simulate --no-install-recommends "$deb" >/dev/null || fail "apt cannot resolve the package"
+dpkg -i "$deb" || { echo "FAILED: dpkg -i"; exit 1; }
+
+[ "$(/usr/bin/quorlin --version)" = "quorlin $version" ] || fail "/usr/bin/quorlin --version"
+dpkg -L quorlin | grep -qx /usr/share/quorlin/MarlGame.html || fail "the help page is not the package's"
+[ -f /usr/bin/../share/quorlin/MarlGame.html ] || fail "the help page is not where the program looks"
+[ "$(man -w quorlin)" = /usr/share/man/man6/quorlin.6.gz ] || fail "man does not find quorlin(6)"
+[ -z "$(man --warnings quorlin 2>&1 >/dev/null)" ] || fail "the installed manual page has warnings"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate /usr/share/applications/org.quorlin.quorlin.desktop || fail "the installed desktop entry"
+fi
+
+dpkg --purge quorlin >/dev/null || fail "dpkg --purge"
+trap - EXIT
+[ ! -e /usr/bin/quorlin ] || fail "/usr/bin/quorlin is left after removal"
+exit $failed

@@ -1,0 +1,64 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(ParseCommandLine, AnswersHelpAndVersionAndLetsQtOptionsThrough) {
+    const struct {
+        std::vector<std::string> arguments;
+        Action action;
+    } cases[] = {
+        {{}, Action::Play},
+        {{"--help"}, Action::ShowHelp},
+        {{"-h"}, Action::ShowHelp},
+        {{"--version"}, Action::ShowVersion},
+        {{"-platform", "offscreen"}, Action::Play},
+        {{"--platform", "offscreen", "-style", "Fusion"}, Action::Play},
+        {{"-style=Fusion", "-reverse", "-qwindowgeometry", "800x600+0+0"}, Action::Play},
+        // A value is Qt's to judge, even one that looks like ours.
+        {{"-qwindowtitle", "--version"}, Action::Play},
+        {{"-style", "Fusion", "--version"}, Action::ShowVersion},
+    };
+    for (const auto& c : cases) {
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.action, c.action) << ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(parsed.error, "") << ::testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(ParseCommandLine, RefusesWhatItDoesNotKnowInOneLine) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"-v"}, "unknown option '-v'"},
+        {{"--help=all"}, "unknown option '--help=all'"},
+        {{"-platform=xcb"}, "unknown option '-platform=xcb'"},  // Qt reads no joined value here
+        {{"-reverse=yes"}, "unknown option '-reverse=yes'"},
+        {{"-"}, "unexpected argument '-'"},
+        {{"game.txt"}, "unexpected argument 'game.txt'"},
+        {{"-style"}, "option '-style' needs a value"},
+        // The first problem is the one reported, before a later --help.
+        {{"--bogus", "--help"}, "unknown option '--bogus'"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.action, Action::Refuse) << ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+TEST(CommandLineTexts, VersionAndOneLinePerOption) {
+    EXPECT_EQ(VersionText(), "quorlin 1.0\n");
+    const std::string usage = UsageText();
+    EXPECT_EQ(usage.rfind("Usage: quorlin [OPTION]...\n", 0), 0u);
+    for (const char* option : {"\n  -h, --help ", "\n      --version ", "\n  -platform NAME ", "\n  -style NAME "}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace
