@@ -173,15 +173,8 @@ def expect_exact_title(title):
         raise Failure('no X window titled exactly "%s"; the titles are %s' % (title, x_titles()))
 
 
-CARD_NAME = re.compile(r"^(Ace|Two|Three|Four|Five|Six|Seven|Eight|Nine|Ten|Jack|Queen|King) of "
-                       r"(clubs|diamonds|hearts|spades)$")
-
-
-def expect_no_hidden_card_named(window):
-    """A screen reader may name a card only while its face is on screen."""
-    for node in descendants(window):
-        if CARD_NAME.match(node.name or "") and not node.getState().contains(pyatspi.STATE_SHOWING):
-            raise Failure('a hidden picture is still named "%s"' % node.name)
+CARD_NAME = re.compile(r"\b(Ace|Two|Three|Four|Five|Six|Seven|Eight|Nine|Ten|Jack|Queen|King) of "
+                       r"(clubs|diamonds|hearts|spades)\b")
 
 
 def focused_in(window):
@@ -191,18 +184,42 @@ def focused_in(window):
     return None
 
 
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
+def has(node, state):
+    return node.getState().contains(state)
 
 
-def tab_to(window, name):
-    """Tabs forward until the control of that name has the keyboard."""
-    for _ in range(40):
-        node = focused_in(window)
-        if node is not None and node.name == name:
-            return node
-        keys("Tab")
-    raise Failure('Tab never reached "%s"' % name)
+class TableControls:
+    """The table's boxes, buttons and pictures, gathered once: the objects stay while their names
+    change, and walking the whole window (its log grows by the line) at every key is slow."""
+
+    def __init__(self, table):
+        self.boxes, self.buttons, self.others = [], [], []
+        for i in range(table.childCount):
+            node = table.getChildAtIndex(i)
+            role = node.getRole() if node is not None else None
+            if role == pyatspi.ROLE_CHECK_BOX:
+                self.boxes.append(node)
+            elif role == pyatspi.ROLE_PUSH_BUTTON:
+                self.buttons.append(node)
+            elif node is not None:
+                self.others.append(node)
+        if len(self.boxes) < 4 * 5 + 3:
+            raise Failure("the table shows %d check boxes to the accessibility bus" % len(self.boxes))
+
+    def focused_box(self):
+        return next((box for box in self.boxes if has(box, pyatspi.STATE_FOCUSED)), None)
+
+    def button(self, name):
+        found = next((button for button in self.buttons if button.name == name), None)
+        if found is None:
+            raise Failure('no button "%s"; the buttons are %s' % (name, [b.name for b in self.buttons]))
+        return found
+
+    def expect_no_hidden_card_named(self):
+        """A screen reader may name a card only while it is on screen."""
+        for node in self.boxes + self.others:
+            if CARD_NAME.search(node.name or "") and not has(node, pyatspi.STATE_SHOWING):
+                raise Failure('a hidden control is named "%s"' % node.name)
 
 
 def bid_by_keys(program):
@@ -235,44 +252,48 @@ def bid_by_keys(program):
     log("Dee names hearts from the keyboard")
 
 
-def seat_turn(table):
+def seat_turn(controls):
     """The box that has the keyboard at a seat's discard or play turn, with the seat's name."""
-    node = focused_in(table)
-    if node is None or node.getRole() != pyatspi.ROLE_CHECK_BOX or not showing(node):
-        return None
-    match = re.match(r"^(Keep|Play) (.+), (.+)$", node.name or "")
-    return (match.group(1), match.group(2), match.group(3)) if match else None
+    box = controls.focused_box()
+    match = re.match(r"^(Keep|Play) (.+), (.+)$", box.name or "") if box is not None and has(box, pyatspi.STATE_SHOWING) else None
+    return match.groups() if match else None
 
 
-def take_turn_by_keys(table, expected_mode):
-    mode, card, seat = wait_for("a %s turn with the keyboard on its box" % expected_mode, lambda: seat_turn(table))
+def take_turn_by_keys(controls, expected_mode):
+    mode, card, seat = wait_for("a %s turn with the keyboard on its box" % expected_mode, lambda: seat_turn(controls))
     if mode != expected_mode:
-        raise Failure('a %s turn where a %s turn was due (%s, %s)' % (mode, expected_mode, card, seat))
+        raise Failure("a %s turn where a %s turn was due (%s, %s)" % (mode, expected_mode, card, seat))
     if not CARD_NAME.match(card):
         raise Failure('the box with the keyboard names no card: "%s"' % card)
-    button = find(table, pyatspi.ROLE_PUSH_BUTTON, "%s, %s" % ("Discard" if mode == "Keep" else "Play", seat))
-    if mode == "Play" and not button.getState().contains(pyatspi.STATE_SENSITIVE):
+    button = controls.button("%s, %s" % ("Discard" if mode == "Keep" else "Play", seat))
+    if mode == "Play" and not has(button, pyatspi.STATE_SENSITIVE):
         keys("space")  # the focused box is a legal card: choose it
-        wait_for('"Play" enabled', lambda: button.getState().contains(pyatspi.STATE_SENSITIVE))
-    tab_to(table, button.name)
-    expect_no_hidden_card_named(table)
+        wait_for('"Play" enabled', lambda: has(button, pyatspi.STATE_SENSITIVE))
+    for _ in range(12):  # the seat's boxes lie between its first box and its button
+        if has(button, pyatspi.STATE_FOCUSED):
+            break
+        keys("Tab")
+    else:
+        raise Failure('Tab never reached "%s"' % button.name)
     keys("Return")
-    wait_for("the turn of %s to end" % seat, lambda: not showing(button))
+    wait_for("the turn of %s to end" % seat, lambda: not has(button, pyatspi.STATE_SHOWING))
     return seat
 
 
 def play_hand_by_keys(program, table):
     """The discards and five tricks, each turn from the keyboard alone: the turn's seat has the
     keyboard on its first box, Tab reaches its action button, Enter presses it."""
+    controls = TableControls(table)
     focus("Marl")
     for _ in range(4):
-        take_turn_by_keys(table, "Keep")
-    expect_no_hidden_card_named(table)
+        take_turn_by_keys(controls, "Keep")
+    controls.expect_no_hidden_card_named()
     program.screenshot("table_play")
     for trick in range(5):
-        seats = [take_turn_by_keys(table, "Play") for _ in range(4)]
+        seats = [take_turn_by_keys(controls, "Play") for _ in range(4)]
+        controls.expect_no_hidden_card_named()
         log("trick %d played by %s" % (trick + 1, ", ".join(seats)))
-    wait_for('"Current score:" in the log', lambda: any(n.name == "Current score:" for n in descendants(table)))
+    wait_for("the next hand's deal", lambda: controls.button("Discard, " + NAMES["Your name"]))
     program.screenshot("table_hand_scored")
     log("a whole hand played from the keyboard")
 
