@@ -192,7 +192,7 @@ private:
 
 void ShuffledDeck(std::uint64_t dealSeed, u32 handIndex, u32 deck[52])
 {
-    std::seed_seq seq{static_cast<std::uint32_t>(dealSeed), static_cast<std::uint32_t>(dealSeed >> 32),
+    std::seed_seq seq{static_cast<u32>(dealSeed), static_cast<u32>(dealSeed >> 32),
                       handIndex};
     std::mt19937 random(seq);
     for (u32 card = 0; card < 52; ++card)

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "game_simulation.h"
+#include "simulation/game_simulation.h"
 #include "model/trace.h"
 
 namespace {

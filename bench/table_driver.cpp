@@ -46,7 +46,7 @@ void TableDriver::OpenTable() {
     m_table->Create();
 }
 
-std::uint32_t TableDriver::HandsPlayed() const {
+u32 TableDriver::HandsPlayed() const {
     return m_table->m_pGame == nullptr ? 0 : m_table->m_pGame->m_nHandsPlayed;
 }
 
@@ -111,17 +111,17 @@ void TableDriver::AnswerPrompt(CDialog& dialog) {
 
 // The table's own suggestion, with one box ticked if it left none.
 void TableDriver::PressDiscard() {
-    const std::uint32_t seat = m_table->m_nTurn;
+    const u32 seat = m_table->m_nTurn;
     if (!m_table->AnyKeepChecked(seat)) m_table->ClickDlgButton(KeepBoxId(seat, 1));
     m_table->ClickDlgButton(ActionButtonId(seat));
 }
 
 // The pre-selected card, or the first one offered.
 void TableDriver::PressPlay() {
-    const std::uint32_t seat = m_table->m_nTurn;
+    const u32 seat = m_table->m_nTurn;
     bool chosen = false;
-    std::uint32_t first = 0;
-    for (std::uint32_t slot = 1; slot <= 5; ++slot) {
+    u32 first = 0;
+    for (u32 slot = 1; slot <= 5; ++slot) {
         if (!m_table->IsControlShown(KeepBoxId(seat, slot))) continue;
         if (first == 0) first = slot;
         chosen = chosen || m_table->IsDlgButtonChecked(KeepBoxId(seat, slot));

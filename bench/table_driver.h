@@ -31,7 +31,7 @@ public:
     Step NextStep() const;  // what Run() will do
     // One step handler and the repaints it causes; a game that is over is replaced by a new one.
     void Run();
-    std::uint32_t HandsPlayed() const;
+    u32 HandsPlayed() const;
 
 private:
     void RunHandler();

@@ -51,7 +51,7 @@ void BM_Step(benchmark::State& state, Step step) {
 // One whole game of ten hands or more, every handler timed: the handlers' total and median in
 // hand 1 against hand 10, where the log and the score list are long.
 void BM_WholeGame(benchmark::State& state) {
-    constexpr std::uint32_t kLastHand = 10;
+    constexpr u32 kLastHand = 10;
     std::vector<double> first, tenth, all;
     for (auto _ : state) {
         TableDriver driver(kSeed);
@@ -64,7 +64,7 @@ void BM_WholeGame(benchmark::State& state) {
                 gameAll.clear();
                 continue;
             }
-            const std::uint32_t hand = driver.HandsPlayed() + 1;
+            const u32 hand = driver.HandsPlayed() + 1;
             if (hand > kLastHand) break;
             const double seconds = TimedRun(driver);
             gameAll.push_back(seconds);

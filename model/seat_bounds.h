@@ -3,6 +3,7 @@
 #include "model/game.h"
 
 constexpr u32 kSeats = 6;
+constexpr u32 kPlayingSeats = 4;  // the game deals to and plays seats 1..4
 constexpr u32 kHandSlots = 5;
 constexpr u32 kKittySlots = 3;
 

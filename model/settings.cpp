@@ -9,6 +9,7 @@ std::string g_strPlayerName[6];
 std::string g_strSideName[6];
 bool g_bShowAllCards = false;
 bool g_bDoubleShoots = false;
+bool g_bComputerSeat[4] = {};
 
 const char* const g_strGameTypeName[3] = {"Cutthroat", "Teams of 2", "Teams of 3"};
 
@@ -35,4 +36,6 @@ void ResetSettings()
         name.clear();
     g_bShowAllCards = false;
     g_bDoubleShoots = false;
+    for (bool& computer : g_bComputerSeat)
+        computer = false;
 }

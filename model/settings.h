@@ -10,6 +10,7 @@ extern std::string g_strPlayerName[6];  // per seat 1..6 (index seat - 1); empty
 extern std::string g_strSideName[6];    // per side; one per possible side
 extern bool g_bShowAllCards;
 extern bool g_bDoubleShoots;
+extern bool g_bComputerSeat[4];  // per seat 1..4 (index seat - 1): the computer plays it
 
 extern const char* const g_strGameTypeName[3];
 extern const char* const g_strDefaultName[18];

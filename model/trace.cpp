@@ -2,6 +2,17 @@
 
 namespace {
 TraceSink g_traceSink = nullptr;
+thread_local int t_silenceDepth = 0;
+}  // namespace
+
+TraceSilence::TraceSilence()
+{
+    ++t_silenceDepth;
+}
+
+TraceSilence::~TraceSilence()
+{
+    --t_silenceDepth;
 }
 
 void SetTraceSink(TraceSink sink)
@@ -11,12 +22,12 @@ void SetTraceSink(TraceSink sink)
 
 bool TraceHasSink()
 {
-    return g_traceSink != nullptr;
+    return g_traceSink != nullptr && t_silenceDepth == 0;
 }
 
 fmt::memory_buffer& TraceBuffer()
 {
-    static fmt::memory_buffer buffer;
+    thread_local fmt::memory_buffer buffer;
     return buffer;
 }
 

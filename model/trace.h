@@ -12,7 +12,17 @@ using TraceSink = void (*)(std::string_view line);
 constexpr bool g_bDiagnostics = true;  // the program-wide switch; always on
 
 void SetTraceSink(TraceSink sink);  // nullptr discards every line
-bool TraceHasSink();
+bool TraceHasSink();  // false too while a TraceSilence is alive on this thread
+
+// Silences this thread's lines while it lives: a computer player's imagined games run the
+// model's own operations, and their lines would read as moves of the real game.
+class TraceSilence {
+public:
+    TraceSilence();
+    ~TraceSilence();
+    TraceSilence(const TraceSilence&) = delete;
+    TraceSilence& operator=(const TraceSilence&) = delete;
+};
 // Lines are formatted into one buffer that lives as long as the program and handed to the sink
 // from there, so a line costs no allocation and no copy.
 fmt::memory_buffer& TraceBuffer();

@@ -38,7 +38,7 @@ public:
 private:
     struct Entry {
         std::uint64_t key;
-        std::uint32_t generation;
+        u32 generation;
         std::int8_t lower;
         std::int8_t upper;
     };
@@ -47,6 +47,6 @@ private:
     std::uint64_t KeyOf(const PlayPosition& position) const;
 
     std::vector<Entry> m_table;
-    std::uint32_t m_nGeneration = 0;  // a new solve forgets the entries of the last one
+    u32 m_nGeneration = 0;  // a new solve forgets the entries of the last one
     std::uint64_t m_nNodes = 0;
 };

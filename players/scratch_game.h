@@ -1,6 +1,8 @@
 #pragma once
 // A game object holding only what a seat's view holds, so that the model's own operations
-// (legal plays, the discard and follow suggestions) can answer for that seat.
+// (legal plays, the discard and follow suggestions) can answer for that seat. It writes no
+// diagnostic lines: they would read as moves of the real game.
+#include "model/trace.h"
 #include "players/seat_player.h"
 
 class ScratchGame {
@@ -16,6 +18,8 @@ public:
     u32 WinningCard();
 
 private:
+    // First, so that the game's construction is silent too; a scratch game lives on one thread.
+    TraceSilence m_silence;
     CPartnersGame m_game;
     u32 m_nSeat;
     bool m_bBidder;

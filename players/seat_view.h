@@ -2,9 +2,9 @@
 // What one seat can know about the hand in progress, and the record of the hand's public events
 // that it is built from. A computer player decides from a SeatView only, never from the game.
 #include "model/partners_game.h"
+#include "model/seat_bounds.h"
 #include "players/card_mask.h"
 
-constexpr u32 kPlayingSeats = 4;
 constexpr i32 kNotAsked = -1;  // a seat's bid before its turn
 constexpr u32 kCardsPerHand = 25;
 

@@ -7,12 +7,12 @@
 namespace {
 constexpr int kFirstOption = IDC_BID_FIRST;  // "15", "20", "25", "30", "Pass"
 constexpr int kPassChoice = 4;
-constexpr std::uint32_t kBidOfChoice[] = {15, 20, 25, 30, 0};
+constexpr u32 kBidOfChoice[] = {15, 20, 25, 30, 0};
 constexpr int kOptionCount = static_cast<int>(std::size(kBidOfChoice));
 constexpr int kHighestBidChoice = 3;
 }  // namespace
 
-CBidDlg::CBidDlg(CDialog* parent, std::uint32_t currentBid, std::uint32_t seat, bool dealer, int x, int y)
+CBidDlg::CBidDlg(CDialog* parent, u32 currentBid, u32 seat, bool dealer, int x, int y)
     : CDialog(IDD_BID, parent),
       m_nCurrentBid(currentBid),
       m_nSeat(seat),

@@ -1,16 +1,16 @@
 #pragma once
 // The prompt in which the user enters one seat's bid.
-#include <cstdint>
+#include "model/cards.h"  // u32
 #include "toolkit/dialog.h"
 
 class CBidDlg : public CDialog {
 public:
-    CBidDlg(CDialog* parent, std::uint32_t currentBid, std::uint32_t seat, bool dealer, int x, int y);
+    CBidDlg(CDialog* parent, u32 currentBid, u32 seat, bool dealer, int x, int y);
 
     int m_nChoice = -1;  // 0 "15", 1 "20", 2 "25", 3 "30", 4 "Pass"; -1 none
-    std::uint32_t m_nCurrentBid;
-    std::uint32_t m_nBid = 0;  // 15, 20, 25, 30, or 0 for a pass
-    std::uint32_t m_nSeat;
+    u32 m_nCurrentBid;
+    u32 m_nBid = 0;  // 15, 20, 25, 30, or 0 for a pass
+    u32 m_nSeat;
     unsigned m_nPromptTimer = 0;
     bool m_bDealer;
     int m_nPosX;

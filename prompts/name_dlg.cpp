@@ -5,10 +5,10 @@
 
 namespace {
 constexpr int kNameBox = IDC_NAME_BOX;
-constexpr std::uint32_t kPlayersWithOnePartner = 4;
+constexpr u32 kPlayersWithOnePartner = 4;
 }  // namespace
 
-CNameDlg::CNameDlg(CDialog* parent, bool you, bool partner, std::uint32_t number, std::string* target)
+CNameDlg::CNameDlg(CDialog* parent, bool you, bool partner, u32 number, std::string* target)
     : CDialog(IDD_NAME, parent), m_bYou(you), m_bPartner(partner), m_nNumber(number), m_pTarget(target) {}
 
 void CNameDlg::DoDataExchange(CDataExchange& dx) {

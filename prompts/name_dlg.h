@@ -1,18 +1,18 @@
 #pragma once
 // The prompt that asks for one player's name.
-#include <cstdint>
+#include "model/cards.h"  // u32
 #include <string>
 #include "toolkit/dialog.h"
 
 class CNameDlg : public CDialog {
 public:
-    CNameDlg(CDialog* parent, bool you, bool partner, std::uint32_t number, std::string* target);
+    CNameDlg(CDialog* parent, bool you, bool partner, u32 number, std::string* target);
 
     CComboBox m_cbNames;
     std::string m_strName;
     bool m_bYou;
     bool m_bPartner;
-    std::uint32_t m_nNumber;
+    u32 m_nNumber;
     std::string* m_pTarget;  // the seat's player name; not owned
     std::uint32_t m_nSeat = 0;  // when set, the caption names this seat instead
 

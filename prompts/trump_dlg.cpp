@@ -6,10 +6,10 @@
 namespace {
 constexpr int kFirstOption = IDC_TRUMP_FIRST;  // "Clubs", "Diamonds", "Hearts", "Spades": the suit numbers
 constexpr int kSuitCount = 4;
-constexpr std::uint32_t kNoSuit = 4;
+constexpr u32 kNoSuit = 4;
 }  // namespace
 
-CTrumpDlg::CTrumpDlg(CDialog* parent, std::uint32_t seat, int x, int y)
+CTrumpDlg::CTrumpDlg(CDialog* parent, u32 seat, int x, int y)
     : CDialog(IDD_TRUMP, parent), m_nSeat(seat), m_nPosX(x), m_nPosY(y) {
     OnClickedRange(kFirstOption, kFirstOption + kSuitCount - 1, [this](int id) { OnChoice(id); });
 }
@@ -31,7 +31,7 @@ bool CTrumpDlg::OnInitDialog() {
 void CTrumpDlg::OnChoice(int /*id*/) {
     UpdateData(true);
     if (m_nChoice >= 0 && m_nChoice < kSuitCount)
-        m_nSuit = static_cast<std::uint32_t>(m_nChoice);
+        m_nSuit = static_cast<u32>(m_nChoice);
 }
 
 void CTrumpDlg::OnOK() {

@@ -1,15 +1,15 @@
 #pragma once
 // The prompt in which the user names trumps for the high bidder.
-#include <cstdint>
+#include "model/cards.h"  // u32
 #include "toolkit/dialog.h"
 
 class CTrumpDlg : public CDialog {
 public:
-    CTrumpDlg(CDialog* parent, std::uint32_t seat, int x, int y);
+    CTrumpDlg(CDialog* parent, u32 seat, int x, int y);
 
     int m_nChoice = -1;  // 0 Clubs .. 3 Spades; -1 none
-    std::uint32_t m_nSuit = 4;  // 0..3, 4 while none is chosen
-    std::uint32_t m_nSeat;
+    u32 m_nSuit = 4;  // 0..3, 4 while none is chosen
+    u32 m_nSeat;
     int m_nPosX;
     int m_nPosY;
     unsigned m_nPromptTimer = 0;

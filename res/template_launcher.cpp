@@ -4,7 +4,7 @@
 
 const DialogTemplate& LauncherTemplate() {
     static const DialogTemplate tmpl{
-        IDD_LAUNCHER, "Quorlin", "Arial", 11, 119, 167, kDlgSysMenu | kDlgMinimizeBox | kDlgTaskbar,
+        IDD_LAUNCHER, "Quorlin", "Arial", 11, 119, 197, kDlgSysMenu | kDlgMinimizeBox,
         {
             {-1, ControlKind::Static, "Number of\r\nplayers", 7, 7, 37, 19, kCentre, 0},
             {IDC_PLAYERS, ControlKind::ComboBox, "", 13, 29, 25, 65, kSorted | kVScroll, 0},
@@ -17,6 +17,11 @@ const DialogTemplate& LauncherTemplate() {
             {IDC_START_GAME, ControlKind::PushButton, "&Start game", 34, 108, 50, 14, kNone, 0},
             {IDC_HELP, ControlKind::PushButton, "&Help", 33, 127, 50, 14, kNone, 0},
             {ID_DIALOG_CANCEL, ControlKind::PushButton, "&Exit", 35, 146, 50, 14, kNone, 0},
+            {-1, ControlKind::GroupBox, "Computer plays", 7, 163, 105, 28, kNone, 0},
+            {IDC_COMPUTER_SEAT_FIRST, ControlKind::CheckBox, "&1", 16, 175, 20, 10, kNone, 0},
+            {IDC_COMPUTER_SEAT_FIRST + 1, ControlKind::CheckBox, "&2", 40, 175, 20, 10, kNone, 0},
+            {IDC_COMPUTER_SEAT_FIRST + 2, ControlKind::CheckBox, "&3", 64, 175, 20, 10, kNone, 0},
+            {IDC_COMPUTER_SEAT_FIRST + 3, ControlKind::CheckBox, "&4", 88, 175, 20, 10, kNone, 0},
         }};
     return tmpl;
 }

@@ -49,7 +49,6 @@ enum DialogStyle : std::uint32_t {
     kDlgNone = 0,
     kDlgSysMenu = 1u << 0,      // has a close box
     kDlgMinimizeBox = 1u << 1,
-    kDlgTaskbar = 1u << 2,      // shown in the task bar
 };
 
 struct DialogTemplate {

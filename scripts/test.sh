@@ -4,10 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-dir=build
-[ "${1:-}" = "--sanitize" ] && dir=build-sanitize
+preset=dev
+[ "${1:-}" = "--sanitize" ] && preset=asan
 bash scripts/build.sh "$@"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+ctest --preset "$preset" -j "$(nproc)"

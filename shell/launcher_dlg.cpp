@@ -6,9 +6,11 @@
 #include "model/settings.h"
 #include "prompts/name_dlg.h"
 #include "res/resource_ids.h"
+#include "table/control_ids.h"
 #include "table/table_dlg.h"
 
 namespace {
+constexpr int ComputerSeatBoxId(u32 seat) { return IDC_COMPUTER_SEAT_FIRST + static_cast<int>(seat) - 1; }
 constexpr int kStartGameTypeEntry = 1;  // "Teams of 2"
 }  // namespace
 
@@ -20,6 +22,8 @@ CLauncherDlg::CLauncherDlg() : CDialog(IDD_LAUNCHER), m_hIcon(IDR_MAINFRAME) {
     OnClicked(IDC_SHOW_ALL_CARDS, [this] { OnShowAllCards(); });
     OnClicked(IDC_DOUBLE_SHOOTS, [this] { OnDoubleShoots(); });
     OnClicked(IDC_HELP, [this] { OnHelp(); });
+    for (u32 seat = 1; seat <= kPlayingSeats; ++seat)
+        OnClicked(ComputerSeatBoxId(seat), [this, seat] { OnComputerSeat(seat); });
 }
 
 void CLauncherDlg::DoDataExchange(CDataExchange& dx) {
@@ -39,7 +43,7 @@ bool CLauncherDlg::OnInitDialog() {
 
     g_nGameType = 0;
     g_nPlayers = kMinPlayers;
-    for (std::uint32_t players = kMinPlayers; players <= kMaxPlayers; ++players)
+    for (u32 players = kMinPlayers; players <= kMaxPlayers; ++players)
         m_cbPlayers.AddString(Format("%u", players));
     m_cbPlayers.SetCurSel(static_cast<int>(kStartPlayers - kMinPlayers));
     OnPlayersChanged();
@@ -55,14 +59,14 @@ void CLauncherDlg::OnPlayersChanged() {
         m_cbPlayers.SetCurSel(static_cast<int>(g_nPlayers - kMinPlayers));
         return;
     }
-    g_nPlayers = static_cast<std::uint32_t>(index) + kMinPlayers;
+    g_nPlayers = static_cast<u32>(index) + kMinPlayers;
     g_nGameType = KeptGameType(g_nGameType, g_nPlayers);
     FillGameTypes();
 }
 
 void CLauncherDlg::FillGameTypes() {
     m_cbGameType.ResetContent();
-    for (std::uint32_t type = 1; type <= OfferedGameTypes(g_nPlayers); ++type)
+    for (u32 type = 1; type <= OfferedGameTypes(g_nPlayers); ++type)
         m_cbGameType.AddString(g_strGameTypeName[type - 1]);
     m_cbGameType.SetCurSel(static_cast<int>(g_nGameType) - 1);
 }
@@ -73,7 +77,7 @@ void CLauncherDlg::OnGameTypeChanged() {
         m_cbGameType.SetCurSel(static_cast<int>(g_nGameType) - 1);
         return;
     }
-    g_nGameType = static_cast<std::uint32_t>(index) + 1;
+    g_nGameType = static_cast<u32>(index) + 1;
 }
 
 void CLauncherDlg::OnStartGame() {
@@ -97,6 +101,10 @@ void CLauncherDlg::OnPickNames() {
 void CLauncherDlg::OnShowAllCards() { g_bShowAllCards = IsDlgButtonChecked(IDC_SHOW_ALL_CARDS); }
 
 void CLauncherDlg::OnDoubleShoots() { g_bDoubleShoots = IsDlgButtonChecked(IDC_DOUBLE_SHOOTS); }
+
+void CLauncherDlg::OnComputerSeat(u32 seat) {
+    if (IsPlayingSeat(seat)) g_bComputerSeat[seat - 1] = IsDlgButtonChecked(ComputerSeatBoxId(seat));
+}
 
 void CLauncherDlg::OnHelp() { ShowHelp(*this, m_helpPlaces); }
 

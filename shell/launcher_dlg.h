@@ -1,6 +1,7 @@
 #pragma once
 // The program's main window: players, game type, options and names, then "&Start game".
 #include "help_file.h"
+#include "model/cards.h"
 #include "res/resource_ids.h"
 #include "toolkit/dialog.h"
 
@@ -21,6 +22,7 @@ public:
     void OnPickNames();
     void OnShowAllCards();
     void OnDoubleShoots();
+    void OnComputerSeat(u32 seat);  // seats 1..4
     void OnHelp();
 
 protected:

@@ -5,7 +5,7 @@
 #include "table/table_dlg.h"
 
 namespace {
-constexpr std::uint32_t kBaggedBid = 15;
+constexpr u32 kBaggedBid = 15;
 }  // namespace
 
 void CTableDlg::StartBidding() {
@@ -16,13 +16,15 @@ void CTableDlg::StartBidding() {
     StartStepTimer(TIMER_BID);
 }
 
+// Nobody bid before the dealer, who then holds the hand at the lowest bid without being asked.
+bool CTableDlg::DealerIsBagged() const { return m_nBidder == m_nDealer && m_nHighBidder == 0; }
+
 void CTableDlg::RunBidStep() {
     StopStepTimer();
-    const std::uint32_t bidder = m_nBidder;
+    const u32 bidder = m_nBidder;
     const std::string name = DisplayName(bidder);
     ShowHand(bidder, true);
-    if (bidder == m_nDealer && m_nHighBidder == 0) {
-        // Nobody bid: the dealer holds the hand at the lowest bid without being asked.
+    if (DealerIsBagged()) {
         m_nHighBidder = m_nDealer;
         m_nHighBid = kBaggedBid;
         m_pGame->m_nWinningBid = static_cast<i32>(kBaggedBid);
@@ -31,7 +33,8 @@ void CTableDlg::RunBidStep() {
     } else {
         RedrawWindow();
         AddLogLine(Format("%s's turn to bid", name.c_str()));
-        const std::uint32_t choice = SeatInput(bidder).ChooseBid({bidder, m_nHighBid, bidder == m_nDealer});
+        const u32 choice = SeatInput(bidder).ChooseBid({bidder, m_nHighBid, bidder == m_nDealer});
+        m_handRecord.bid[bidder - 1] = static_cast<i32>(choice);
         if (choice != 0) {
             const std::string bid = Format("%d", static_cast<int>(choice));
             AddLogLine(Format("%s bids %s", name.c_str(), bid.c_str()));
@@ -53,6 +56,7 @@ void CTableDlg::RunBidStep() {
         return;
     }
     m_nBidder = 0;
+    m_handRecord.biddingOver = true;
     AddLogLine(Format("The bid is %d by %s", static_cast<int>(m_nHighBid), DisplayName(m_nHighBidder).c_str()));
     if (!g_bShowAllCards) ShowHand(m_nHighBidder, true);
     RedrawWindow();

@@ -9,7 +9,7 @@ namespace {
 struct CardSource {
     std::mt19937 generator;
     bool notSeeded = true;
-    std::deque<std::uint32_t> stacked;
+    std::deque<u32> stacked;
 };
 
 CardSource& Source() {
@@ -19,15 +19,15 @@ CardSource& Source() {
 
 }  // namespace
 
-std::uint32_t NextRandomValue() {
+u32 NextRandomValue() {
     CardSource& source = Source();
     if (!source.stacked.empty()) {
-        const std::uint32_t value = source.stacked.front();
+        const u32 value = source.stacked.front();
         source.stacked.pop_front();
         return value;
     }
     if (source.notSeeded) SeedCardSource(static_cast<unsigned>(std::time(nullptr)));
-    return static_cast<std::uint32_t>(source.generator());
+    return static_cast<u32>(source.generator());
 }
 
 void SeedCardSource(unsigned seed) {
@@ -35,6 +35,6 @@ void SeedCardSource(unsigned seed) {
     Source().notSeeded = false;
 }
 
-void StackCardSource(std::vector<std::uint32_t> values) {
+void StackCardSource(std::vector<u32> values) {
     Source().stacked.assign(values.begin(), values.end());
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The table's random source: the standard generator, seeded once per run from the clock.
 // Tests seed it or stack the cards it gives.
-#include <cstdint>
+#include "model/cards.h"  // u32
 #include <vector>
 
-std::uint32_t NextRandomValue();            // seeds on first use; a stacked value first if any
+u32 NextRandomValue();            // seeds on first use; a stacked value first if any
 void SeedCardSource(unsigned seed);         // for tests: a fixed seed instead of the clock
-void StackCardSource(std::vector<std::uint32_t> values);  // for tests: these values come first
+void StackCardSource(std::vector<u32> values);  // for tests: these values come first

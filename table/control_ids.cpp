@@ -10,12 +10,12 @@ namespace {
 static_assert(kTableSeats == kSeats && kSeatCards == kHandSlots && kKittyCards == kKittySlots,
               "the table's panels hold the game's seats and cards");
 
-const SeatControlIds* SeatRow(std::uint32_t seat) {
+const SeatControlIds* SeatRow(u32 seat) {
     return seat >= 1 && seat <= kSeats ? &kSeatControlIds[seat - 1] : nullptr;
 }
 
 // The slot's entry of a seat's row, or of the kitty's row for seat 0.
-int SlotId(std::uint32_t seat, std::uint32_t slot, const int (SeatControlIds::*seatRow)[kSeatCards],
+int SlotId(u32 seat, u32 slot, const int (SeatControlIds::*seatRow)[kSeatCards],
            const int (KittyControlIds::*kittyRow)[kKittyCards]) {
     if (slot < 1 || slot > SlotsOf(seat)) return 0;
     if (seat == 0) return (kKittyControlIds.*kittyRow)[slot - 1];
@@ -23,33 +23,33 @@ int SlotId(std::uint32_t seat, std::uint32_t slot, const int (SeatControlIds::*s
     return row ? (row->*seatRow)[slot - 1] : 0;
 }
 
-int SeatId(std::uint32_t seat, int SeatControlIds::*role) {
+int SeatId(u32 seat, int SeatControlIds::*role) {
     const SeatControlIds* row = SeatRow(seat);
     return row ? row->*role : 0;
 }
 
 }  // namespace
 
-int CardPictureId(std::uint32_t seat, std::uint32_t slot) {
+int CardPictureId(u32 seat, u32 slot) {
     return SlotId(seat, slot, &SeatControlIds::pictures, &KittyControlIds::pictures);
 }
 
-int KeepBoxId(std::uint32_t seat, std::uint32_t slot) {
+int KeepBoxId(u32 seat, u32 slot) {
     return SlotId(seat, slot, &SeatControlIds::keepBoxes, &KittyControlIds::keepBoxes);
 }
 
-int KeepLabelId(std::uint32_t seat, std::uint32_t slot) {
+int KeepLabelId(u32 seat, u32 slot) {
     return SlotId(seat, slot, &SeatControlIds::keepLabels, &KittyControlIds::keepLabels);
 }
 
-int ActionButtonId(std::uint32_t seat) { return SeatId(seat, &SeatControlIds::button); }
-int BidBoxId(std::uint32_t seat) { return SeatId(seat, &SeatControlIds::bidBox); }
-int DrawBoxId(std::uint32_t seat) { return SeatId(seat, &SeatControlIds::drawBox); }
-int TricksBoxId(std::uint32_t seat) { return SeatId(seat, &SeatControlIds::tricksBox); }
-int PlayedCardId(std::uint32_t seat) { return SeatId(seat, &SeatControlIds::trickPicture); }
-int PanelFrameId(std::uint32_t seat) { return SeatId(seat, &SeatControlIds::frame); }
+int ActionButtonId(u32 seat) { return SeatId(seat, &SeatControlIds::button); }
+int BidBoxId(u32 seat) { return SeatId(seat, &SeatControlIds::bidBox); }
+int DrawBoxId(u32 seat) { return SeatId(seat, &SeatControlIds::drawBox); }
+int TricksBoxId(u32 seat) { return SeatId(seat, &SeatControlIds::tricksBox); }
+int PlayedCardId(u32 seat) { return SeatId(seat, &SeatControlIds::trickPicture); }
+int PanelFrameId(u32 seat) { return SeatId(seat, &SeatControlIds::frame); }
 
-std::vector<int> PanelControlIds(std::uint32_t seat) {
+std::vector<int> PanelControlIds(u32 seat) {
     const SeatControlIds* s = SeatRow(seat);
     if (!s) return {};
     std::vector<int> ids{s->frame};
@@ -59,7 +59,7 @@ std::vector<int> PanelControlIds(std::uint32_t seat) {
     return ids;
 }
 
-std::vector<int> TurnControlIds(std::uint32_t seat) {
+std::vector<int> TurnControlIds(u32 seat) {
     const SeatControlIds* s = SeatRow(seat);
     if (!s) return {};
     std::vector<int> ids(std::begin(s->keepBoxes), std::end(s->keepBoxes));

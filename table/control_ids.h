@@ -4,25 +4,24 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/seat_bounds.h"  // kSeats (the six panels), kHandSlots, kKittySlots
+#include "model/seat_bounds.h"  // kSeats (the six panels), kPlayingSeats, kHandSlots, kKittySlots
 #include "res/resource_ids.h"
 
-constexpr std::uint32_t kPlayingSeats = 4;  // the game deals to and plays seats 1..4
-constexpr bool IsPlayingSeat(std::uint32_t seat) { return seat >= 1 && seat <= kPlayingSeats; }
+constexpr bool IsPlayingSeat(u32 seat) { return seat >= 1 && seat <= kPlayingSeats; }
 // The slots of a seat, or of the kitty for seat 0.
-constexpr std::uint32_t SlotsOf(std::uint32_t seat) { return seat == 0 ? kKittySlots : kHandSlots; }
+constexpr u32 SlotsOf(u32 seat) { return seat == 0 ? kKittySlots : kHandSlots; }
 
-int CardPictureId(std::uint32_t seat, std::uint32_t slot);  // seat 0..6
-int KeepBoxId(std::uint32_t seat, std::uint32_t slot);      // seat 0..6
-int KeepLabelId(std::uint32_t seat, std::uint32_t slot);    // seat 0..6
-int ActionButtonId(std::uint32_t seat);
-int BidBoxId(std::uint32_t seat);
-int DrawBoxId(std::uint32_t seat);
-int TricksBoxId(std::uint32_t seat);
-int PlayedCardId(std::uint32_t seat);
-int PanelFrameId(std::uint32_t seat);
+int CardPictureId(u32 seat, u32 slot);  // seat 0..6
+int KeepBoxId(u32 seat, u32 slot);      // seat 0..6
+int KeepLabelId(u32 seat, u32 slot);    // seat 0..6
+int ActionButtonId(u32 seat);
+int BidBoxId(u32 seat);
+int DrawBoxId(u32 seat);
+int TricksBoxId(u32 seat);
+int PlayedCardId(u32 seat);
+int PanelFrameId(u32 seat);
 
 // Every control of a seat's panel (seat 1..6), its trick picture included.
-std::vector<int> PanelControlIds(std::uint32_t seat);
+std::vector<int> PanelControlIds(u32 seat);
 // A seat's keep boxes, their labels and its action button: what a seat's turn shows.
-std::vector<int> TurnControlIds(std::uint32_t seat);
+std::vector<int> TurnControlIds(u32 seat);

@@ -9,11 +9,11 @@
 #include "table/control_ids.h"
 #include "table/table_dlg.h"
 
-std::uint32_t CTableDlg::GetRandomCard() { return NextRandomValue() % 52; }
+u32 CTableDlg::GetRandomCard() { return NextRandomValue() % 52; }
 
-std::uint32_t CTableDlg::DrawFreshCard() {
+u32 CTableDlg::DrawFreshCard() {
     // At most 43 cards are used in a hand, so a free one always turns up.
-    std::uint32_t card = GetRandomCard();
+    u32 card = GetRandomCard();
     while (m_bCardUsed[card]) card = GetRandomCard();
     m_bCardUsed[card] = true;
     return card;
@@ -21,9 +21,9 @@ std::uint32_t CTableDlg::DrawFreshCard() {
 
 // Puts a fresh card at the cursor and shows it the way every dealt or drawn card is shown.
 void CTableDlg::DealCardAtCursor() {
-    const std::uint32_t card = DrawFreshCard();
+    const u32 card = DrawFreshCard();
     m_pGame->PlaceCard(m_nTurn, m_nTurnSlot, card);
-    ShowCard(g_bShowAllCards ? card : HIDDEN_CARD, CardPictureId(m_nTurn, m_nTurnSlot));
+    ShowCard(HandAlwaysFaceUp(m_nTurn) ? card : HIDDEN_CARD, CardPictureId(m_nTurn, m_nTurnSlot));
     Trace(FMT_COMPILE("Dealing player {} card {} {}"), static_cast<int>(m_nTurn), static_cast<int>(m_nTurnSlot),
           CardText(card));
 }
@@ -34,15 +34,16 @@ void CTableDlg::NewHand() {
     std::fill(std::begin(m_bCardUsed), std::end(m_bCardUsed), false);
     ShowKittyPanel(true);
     SetDiscardMode();
-    for (std::uint32_t seat = 1; seat <= ShownSeats(); ++seat) {
+    for (u32 seat = 1; seat <= ShownSeats(); ++seat) {
         SetDlgItemText(BidBoxId(seat), "");
         SetDlgItemText(DrawBoxId(seat), "");
         SetDlgItemText(TricksBoxId(seat), "");
         ShowPlayedCard(seat, false);
     }
-    for (std::uint32_t slot = 1; slot <= 3; ++slot) ShowCard(NO_CARD, CardPictureId(0, slot));
+    for (u32 slot = 1; slot <= 3; ++slot) ShowCard(NO_CARD, CardPictureId(0, slot));
     m_bPlayPhase = false;
     m_pGame->ResetHand();
+    m_handRecord.Start(m_nDealer);
     m_nTurnSlot = 1;
     m_pGame->ClearHands();
 }
@@ -69,7 +70,7 @@ void CTableDlg::RunDealStep() {
         return;
     }
     m_pGame->SortHand(m_nTurn, false);
-    if (g_bShowAllCards) ShowHand(m_nTurn, true);
+    if (HandAlwaysFaceUp(m_nTurn)) ShowHand(m_nTurn, true);
     if (m_nTurn != m_nDealer) {
         m_nTurn = m_pGame->NextSeat(m_nTurn);
         m_nTurnSlot = 4;

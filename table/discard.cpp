@@ -9,19 +9,19 @@ namespace {
 
 // Moves the kitty cards whose boxes are ticked into the bidder's empty slots; the cards that
 // find no room are refused with a message. Returns how many were taken.
-std::uint32_t TakeKittyCards(CTableDlg& table, std::uint32_t seat, const KeepChoice& choice) {
+u32 TakeKittyCards(CTableDlg& table, u32 seat, const SeatKeeps& choice) {
     CGame& game = *table.m_pGame;
-    std::uint32_t taken = 0;
-    std::uint32_t from = 1;
-    for (std::uint32_t k = 1; k <= kKittySlots; ++k) {
+    u32 taken = 0;
+    u32 from = 1;
+    for (u32 k = 1; k <= kKittySlots; ++k) {
         if (!choice.kitty[k - 1]) continue;
-        std::uint32_t slot = from;
+        u32 slot = from;
         while (slot <= kHandSlots && game.m_nHand[seat - 1][slot - 1] != NO_CARD) ++slot;
         if (slot > kHandSlots) {
             table.MessageBox("You can only keep 5 cards!!");
             continue;
         }
-        const std::uint32_t card = game.m_nKitty[k - 1];
+        const u32 card = game.m_nKitty[k - 1];
         game.PlaceCard(seat, slot, card);
         if (g_bShowAllCards) table.ShowCard(card, CardPictureId(seat, slot));
         ++taken;
@@ -34,7 +34,7 @@ std::uint32_t TakeKittyCards(CTableDlg& table, std::uint32_t seat, const KeepCho
 void ReplaceKittyWithTrickArea(CTableDlg& table) {
     table.ShowKittyPanel(false);
     table.ShowKittyKeeps(false);
-    for (std::uint32_t seat = 1; seat <= CTableDlg::ShownSeats(); ++seat) {
+    for (u32 seat = 1; seat <= CTableDlg::ShownSeats(); ++seat) {
         table.ShowPlayedCard(seat, true);
         table.ShowCard(NO_CARD, PlayedCardId(seat));
     }
@@ -50,7 +50,7 @@ void CTableDlg::StartDiscards() {
 
 void CTableDlg::RunDiscardStep() {
     StopStepTimer();
-    const std::uint32_t seat = m_nTurn;
+    const u32 seat = m_nTurn;
     const bool bidder = seat == m_nHighBidder;
     m_pGame->ChooseDiscards(seat, bidder);
     ISeatInput& input = SeatInput(seat);
@@ -61,11 +61,11 @@ void CTableDlg::RunDiscardStep() {
             ShowKittyKeeps(true);
             ShowKitty(true);
         }
-        for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
+        for (u32 slot = 1; slot <= kHandSlots; ++slot) {
             CheckDlgButton(KeepBoxId(seat, slot), m_pGame->IsKept(seat, slot));
         }
         if (bidder) {
-            for (std::uint32_t slot = 1; slot <= kKittySlots; ++slot) {
+            for (u32 slot = 1; slot <= kKittySlots; ++slot) {
                 CheckDlgButton(KeepBoxId(0, slot), m_pGame->IsKept(0, slot));
             }
         }
@@ -75,22 +75,23 @@ void CTableDlg::RunDiscardStep() {
 }
 
 // A discard needs at least one card kept.
-void CTableDlg::OnDiscardBox(std::uint32_t seat) {
+void CTableDlg::OnDiscardBox(u32 seat) {
     EnableControl(ActionButtonId(seat), AnyKeepChecked(seat));
 }
 
-bool CTableDlg::AnyKeepChecked(std::uint32_t seat) {
+bool CTableDlg::AnyKeepChecked(u32 seat) {
     if (!IsPlayingSeat(seat)) return false;
-    for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
+    for (u32 slot = 1; slot <= kHandSlots; ++slot) {
         if (IsDlgButtonChecked(KeepBoxId(seat, slot))) return true;
     }
     return false;
 }
 
-void CTableDlg::ConfirmDiscard(const KeepChoice& choice) {
-    const std::uint32_t seat = m_nTurn;
-    std::uint32_t draws = 0;
-    for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
+void CTableDlg::ConfirmDiscard(const SeatKeeps& choice) {
+    const u32 seat = m_nTurn;
+    const CardMask held = HeldCards(seat);
+    u32 draws = 0;
+    for (u32 slot = 1; slot <= kHandSlots; ++slot) {
         if (choice.hand[slot - 1]) continue;
         m_pGame->RemoveCard(seat, slot);
         ShowCard(NO_CARD, CardPictureId(seat, slot));
@@ -101,6 +102,7 @@ void CTableDlg::ConfirmDiscard(const KeepChoice& choice) {
         ReplaceKittyWithTrickArea(*this);
     }
     m_pGame->m_nDrawCount[seat - 1] = draws;
+    RecordDiscard(seat, held, draws);
     ShowSeatControls(seat, false);
     const std::string count = Format("%d", static_cast<int>(draws));
     SetDlgItemText(DrawBoxId(seat), count);

@@ -6,7 +6,7 @@
 
 namespace {
 
-int BitmapOf(std::uint32_t code) {
+int BitmapOf(u32 code) {
     if (code == HIDDEN_CARD) return IDB_CARD_BACK;
     if (code < 52) return IDB_CARD_FIRST + static_cast<int>(code);
     return IDB_CARD_BLANK;  // NO_CARD, and anything that is not a card
@@ -14,32 +14,34 @@ int BitmapOf(std::uint32_t code) {
 
 }  // namespace
 
-void CTableDlg::ShowCard(std::uint32_t code, int id) {
+void CTableDlg::ShowCard(u32 code, int id) {
     SetPictureBitmap(id, BitmapOf(code));
 }
 
-void CTableDlg::ShowHand(std::uint32_t seat, bool show) {
+void CTableDlg::ShowHand(u32 seat, bool show) {
     if (!IsSeat(seat)) return;
-    for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
-        const std::uint32_t card = m_pGame ? m_pGame->m_nHand[seat - 1][slot - 1] : NO_CARD;
+    // A computer's cards are not shown for its turn; the lone person's are never turned down.
+    show = show ? g_bShowAllCards || !IsComputerSeat(seat) : seat == LonePersonSeat();
+    for (u32 slot = 1; slot <= kHandSlots; ++slot) {
+        const u32 card = m_pGame ? m_pGame->m_nHand[seat - 1][slot - 1] : NO_CARD;
         const bool faceDown = !show && card != NO_CARD;
         ShowCard(faceDown ? HIDDEN_CARD : card, CardPictureId(seat, slot));
     }
 }
 
 void CTableDlg::ShowKitty(bool show) {
-    for (std::uint32_t slot = 1; slot <= kKittySlots; ++slot) {
-        const std::uint32_t card = m_pGame ? m_pGame->m_nKitty[slot - 1] : NO_CARD;
+    for (u32 slot = 1; slot <= kKittySlots; ++slot) {
+        const u32 card = m_pGame ? m_pGame->m_nKitty[slot - 1] : NO_CARD;
         ShowCard(show ? card : HIDDEN_CARD, CardPictureId(0, slot));
     }
     NameKittyBoxes();
 }
 
-void CTableDlg::ShowSeatPanel(std::uint32_t seat, bool show) {
+void CTableDlg::ShowSeatPanel(u32 seat, bool show) {
     for (int id : PanelControlIds(seat)) ShowControl(id, show);
 }
 
-void CTableDlg::ShowSeatControls(std::uint32_t seat, bool show) {
+void CTableDlg::ShowSeatControls(u32 seat, bool show) {
     if (!IsSeat(seat)) return;
     for (int id : TurnControlIds(seat)) {
         ShowControl(id, show);
@@ -50,7 +52,7 @@ void CTableDlg::ShowSeatControls(std::uint32_t seat, bool show) {
     NameSeatControls(seat);
 }
 
-void CTableDlg::ShowPlayedCard(std::uint32_t seat, bool show) {
+void CTableDlg::ShowPlayedCard(u32 seat, bool show) {
     const int id = PlayedCardId(seat);
     if (id == 0) return;
     ShowControl(id, show);
@@ -59,11 +61,11 @@ void CTableDlg::ShowPlayedCard(std::uint32_t seat, bool show) {
 
 void CTableDlg::ShowKittyPanel(bool show) {
     ShowControl(IDC_KITTY_FRAME, show);
-    for (std::uint32_t slot = 1; slot <= kKittySlots; ++slot) ShowControl(CardPictureId(0, slot), show);
+    for (u32 slot = 1; slot <= kKittySlots; ++slot) ShowControl(CardPictureId(0, slot), show);
 }
 
 void CTableDlg::ShowKittyKeeps(bool show) {
-    for (std::uint32_t slot = 1; slot <= kKittySlots; ++slot) {
+    for (u32 slot = 1; slot <= kKittySlots; ++slot) {
         ShowControl(KeepBoxId(0, slot), show);
         ShowControl(KeepLabelId(0, slot), show);
         m_bKeepBox[KeepValueIndex(0, slot)] = 0;

@@ -9,36 +9,36 @@
 
 namespace {
 
-constexpr std::uint32_t kMaxSides = 6;
+constexpr u32 kMaxSides = 6;
 constexpr int kScoreListWidth = 300;  // pixels shared by the columns
 
-bool AllNamed(std::initializer_list<std::uint32_t> seats) {
+bool AllNamed(std::initializer_list<u32> seats) {
     return std::all_of(seats.begin(), seats.end(),
-                       [](std::uint32_t seat) { return !g_strPlayerName[seat - 1].empty(); });
+                       [](u32 seat) { return !g_strPlayerName[seat - 1].empty(); });
 }
 
-std::string NameOf(std::uint32_t seat) {
+std::string NameOf(u32 seat) {
     return g_strPlayerName[seat - 1];
 }
 
-std::string TeamNumber(std::uint32_t side) {
+std::string TeamNumber(u32 side) {
     return Format("Team %u ", side + 1);
 }
 
 // Cutthroat: the side is a seat. Teams: the names of the side's seats, or its number when one of
 // them has no name. Teams of three sit across the table: seats 1, 3, 5 and seats 2, 4, 6.
-std::string SideName(CGame* game, std::uint32_t side) {
+std::string SideName(CGame* game, u32 side) {
     switch (g_nGameType) {
         case 1:
             return NameOf(side + 1);
         case 2: {
             if (!game) return TeamNumber(side);
-            const std::uint32_t a = game->GetTeamSeat(side, 0);
-            const std::uint32_t b = game->GetTeamSeat(side, 1);
+            const u32 a = game->GetTeamSeat(side, 0);
+            const u32 b = game->GetTeamSeat(side, 1);
             return AllNamed({a, b}) ? Format("%s & %s ", NameOf(a).c_str(), NameOf(b).c_str()) : TeamNumber(side);
         }
         case 3: {
-            const std::uint32_t a = side + 1;
+            const u32 a = side + 1;
             if (side > 1 || !AllNamed({a, a + 2, a + 4})) return TeamNumber(side);
             return Format("%s & %s & %s ", NameOf(a).c_str(), NameOf(a + 2).c_str(), NameOf(a + 4).c_str());
         }
@@ -50,11 +50,10 @@ std::string SideName(CGame* game, std::uint32_t side) {
 }  // namespace
 
 void CTableDlg::SetUpDisplay() {
-    m_lcScores.SetReportView();
-    const std::uint32_t sides = std::min(g_nSides, kMaxSides);
+    const u32 sides = std::min(g_nSides, kMaxSides);
     const int width = sides == 0 ? 0 : kScoreListWidth / static_cast<int>(sides);
     m_lcScores.SetHeaderFont("Arial", 16, true);
-    for (std::uint32_t side = 0; side < sides; ++side) {
+    for (u32 side = 0; side < sides; ++side) {
         g_strSideName[side] = SideName(m_pGame, side);
         m_lcScores.InsertColumn(static_cast<int>(side), g_strSideName[side], width);
         // Three names rarely fit the column: the whole name is a tooltip and what a reader says.
@@ -62,6 +61,6 @@ void CTableDlg::SetUpDisplay() {
     }
     m_lcScores.InsertItem(0, std::string());  // the tally row
 
-    for (std::uint32_t seat = 1; seat <= kSeats; ++seat) NameSeatControls(seat);
+    for (u32 seat = 1; seat <= kSeats; ++seat) NameSeatControls(seat);
     NameKittyBoxes();
 }

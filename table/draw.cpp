@@ -5,29 +5,29 @@
 
 namespace {
 
-void SortWithTrumps(CTableDlg& table, std::uint32_t seat) {
+void SortWithTrumps(CTableDlg& table, u32 seat) {
     table.m_pGame->SortHand(seat, true);
-    if (g_bShowAllCards) table.ShowHand(seat, true);
+    if (table.HandAlwaysFaceUp(seat)) table.ShowHand(seat, true);
 }
 
-bool SlotEmpty(const CGame& game, std::uint32_t seat, std::uint32_t slot) {
+bool SlotEmpty(const CGame& game, u32 seat, u32 slot) {
     return game.m_nHand[seat - 1][slot - 1] == NO_CARD;
 }
 
 }  // namespace
 
 void CTableDlg::StartDraw() {
-    const std::uint32_t first = m_pGame->NextSeat(m_nDealer);
+    const u32 first = m_pGame->NextSeat(m_nDealer);
     // The walk below starts at the first seat that draws, so the seat after the dealer is
     // sorted here when it stands pat.
     if (m_pGame->m_nDrawCount[first - 1] == 0) {
         m_pGame->SortHand(first, true);
-        if (g_bShowAllCards) {
+        if (HandAlwaysFaceUp(first)) {
             ShowHand(first, false);
             ShowHand(first, true);
         }
     }
-    std::uint32_t drawer = first;
+    u32 drawer = first;
     while (m_pGame->m_nDrawCount[drawer - 1] == 0 && drawer != m_nDealer) drawer = m_pGame->NextSeat(drawer);
     if (m_pGame->m_nDrawCount[drawer - 1] == 0) {
         StartPlay();

@@ -8,8 +8,8 @@ namespace {
 constexpr Rgb kGreen{0, 255, 0};
 constexpr Rgb kLightGrey{240, 240, 240};
 
-std::uint32_t SeatOfFrame(int id) {
-    for (std::uint32_t seat = 1; seat <= kSeats; ++seat) {
+u32 SeatOfFrame(int id) {
+    for (u32 seat = 1; seat <= kSeats; ++seat) {
         if (PanelFrameId(seat) == id) return seat;
     }
     return 0;
@@ -18,7 +18,7 @@ std::uint32_t SeatOfFrame(int id) {
 }  // namespace
 
 bool CTableDlg::FrameColour(int id, Rgb& colour) const {
-    const std::uint32_t seat = SeatOfFrame(id);
+    const u32 seat = SeatOfFrame(id);
     if (seat == 0 || !m_pGame) return false;
 
     const TablePhase phase = CurrentPhase();

@@ -7,13 +7,13 @@ void CTableDlg::AddLogLine(std::string text) {
     m_lbLog.SetCurSel(index);  // brings the newest line into view
 }
 
-std::string CTableDlg::ScoreText(std::int32_t value) {
+std::string CTableDlg::ScoreText(i32 value) {
     // Widened so that the magnitude of the most negative value still fits.
     const long long wide = value;
     return wide < 0 ? Format("(%lld)", -wide) : Format("%lld", wide);
 }
 
-std::string CTableDlg::TallyText(std::uint32_t side) {
+std::string CTableDlg::TallyText(u32 side) {
     // The model keeps thirties and sets for its two teams only.
     if (!m_pGame || side > 1) return std::string();
     return std::string(m_pGame->GetThirties(side), 'T') + std::string(m_pGame->GetSets(side), 'S');

@@ -8,14 +8,14 @@
 namespace {
 
 // Beside and below the seat's panel, in screen pixels.
-void PromptPosition(const CTableDlg& table, std::uint32_t seat, int& x, int& y) {
+void PromptPosition(const CTableDlg& table, u32 seat, int& x, int& y) {
     x = table.GetControlScreenRect(DrawBoxId(seat)).right;
     y = table.GetControlScreenRect(CardPictureId(seat, 3)).bottom;
 }
 
 }  // namespace
 
-std::uint32_t CPersonInput::ChooseBid(const BidRequest& request) {
+u32 CPersonInput::ChooseBid(const BidRequest& request) {
     int x = 0;
     int y = 0;
     PromptPosition(m_table, request.seat, x, y);
@@ -24,7 +24,7 @@ std::uint32_t CPersonInput::ChooseBid(const BidRequest& request) {
     return prompt.m_nBid;
 }
 
-std::uint32_t CPersonInput::ChooseTrump(std::uint32_t seat) {
+u32 CPersonInput::ChooseTrump(u32 seat) {
     int x = 0;
     int y = 0;
     PromptPosition(m_table, seat, x, y);
@@ -34,16 +34,16 @@ std::uint32_t CPersonInput::ChooseTrump(std::uint32_t seat) {
 }
 
 // The boxes as they were when the action button was pressed.
-KeepChoice CPersonInput::ChooseKeeps(std::uint32_t seat) {
-    KeepChoice choice;
-    for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
+SeatKeeps CPersonInput::ChooseKeeps(u32 seat) {
+    SeatKeeps choice;
+    for (u32 slot = 1; slot <= kHandSlots; ++slot) {
         choice.hand[slot - 1] = m_table.m_bKeepBox[CTableDlg::KeepValueIndex(seat, slot)] != 0;
     }
-    for (std::uint32_t slot = 1; slot <= kKittySlots; ++slot) {
+    for (u32 slot = 1; slot <= kKittySlots; ++slot) {
         choice.kitty[slot - 1] = m_table.m_bKeepBox[CTableDlg::KeepValueIndex(0, slot)] != 0;
     }
     return choice;
 }
 
 // The box last ticked.
-std::uint32_t CPersonInput::ChoosePlaySlot(std::uint32_t) { return m_table.m_nPlaySlot; }
+u32 CPersonInput::ChoosePlaySlot(u32) { return m_table.m_nPlaySlot; }

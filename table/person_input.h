@@ -9,11 +9,11 @@ class CPersonInput : public ISeatInput {
 public:
     explicit CPersonInput(CTableDlg& table) : m_table(table) {}
 
-    std::uint32_t ChooseBid(const BidRequest& request) override;
-    std::uint32_t ChooseTrump(std::uint32_t seat) override;
+    u32 ChooseBid(const BidRequest& request) override;
+    u32 ChooseTrump(u32 seat) override;
     bool UsesActionButton() const override { return true; }
-    KeepChoice ChooseKeeps(std::uint32_t seat) override;
-    std::uint32_t ChoosePlaySlot(std::uint32_t seat) override;
+    SeatKeeps ChooseKeeps(u32 seat) override;
+    u32 ChoosePlaySlot(u32 seat) override;
 
 private:
     CTableDlg& m_table;

@@ -14,10 +14,10 @@ bool CTableDlg::OnInitDialog() {
     m_nDealer = 0;
     m_bDiscardPhase = false;
     m_bPlayPhase = false;
-    for (std::uint32_t seat = kSeats; seat > ShownSeats(); --seat) ShowSeatPanel(seat, false);
-    for (std::uint32_t seat = 1; seat <= ShownSeats(); ++seat) {
+    for (u32 seat = kSeats; seat > ShownSeats(); --seat) ShowSeatPanel(seat, false);
+    for (u32 seat = 1; seat <= ShownSeats(); ++seat) {
         ShowSeatControls(seat, false);
-        for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) ShowCard(NO_CARD, CardPictureId(seat, slot));
+        for (u32 slot = 1; slot <= kHandSlots; ++slot) ShowCard(NO_CARD, CardPictureId(seat, slot));
         if (!g_strPlayerName[seat - 1].empty()) SetDlgItemText(PanelFrameId(seat), g_strPlayerName[seat - 1]);
     }
     // Lets the window settle on screen before the first card moves.
@@ -30,7 +30,7 @@ bool CTableDlg::OnInitDialog() {
 }
 
 void CTableDlg::OnTimer(unsigned id) {
-    if (m_pGame != nullptr) {
+    if (m_pGame != nullptr && SeatReadyFor(id)) {
         switch (id) {
         case TIMER_DEAL: RunDealStep(); break;
         case TIMER_BID: RunBidStep(); break;
@@ -68,6 +68,7 @@ void CTableDlg::StartStepTimer(unsigned id) {
     // Only one step timer at a time, whoever forgot to stop the last one.
     StopStepTimer();
     m_nTimer = SetTimer(id, kStepPeriodMs);
+    PrepareSeatFor(id);
 }
 
 TablePhase CTableDlg::CurrentPhase() const {

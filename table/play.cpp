@@ -7,7 +7,7 @@
 
 namespace {
 
-bool IsPlayable(CGame& game, std::uint32_t seat, std::uint32_t slot) {
+bool IsPlayable(CGame& game, u32 seat, u32 slot) {
     return !game.m_bPlayed[seat - 1][slot - 1] && game.IsLegalPlay(seat, slot);
 }
 
@@ -25,7 +25,7 @@ void CTableDlg::NextPlayTurn() { StartStepTimer(TIMER_PLAY); }
 
 void CTableDlg::RunPlayStep() {
     StopStepTimer();
-    const std::uint32_t seat = m_nTurn;
+    const u32 seat = m_nTurn;
     AddLogLine(Format("%s's turn to play", DisplayName(seat).c_str()));
     m_pGame->ComputeLegalPlays(seat);
     ISeatInput& input = SeatInput(seat);
@@ -34,9 +34,9 @@ void CTableDlg::RunPlayStep() {
         return;
     }
     ShowSeatControls(seat, true);
-    std::uint32_t playable = 0;
-    std::uint32_t lastPlayable = 0;
-    for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
+    u32 playable = 0;
+    u32 lastPlayable = 0;
+    for (u32 slot = 1; slot <= kHandSlots; ++slot) {
         const int box = KeepBoxId(seat, slot);
         if (IsPlayable(*m_pGame, seat, slot)) {
             CheckDlgButton(box, false);
@@ -54,26 +54,27 @@ void CTableDlg::RunPlayStep() {
         EnableControl(ActionButtonId(seat), false);
     }
     if (m_pGame->m_nCardsInTrick > 0 && playable > 1) {
-        const std::uint32_t slot = m_pGame->SuggestFollowSlot(seat);
+        const u32 slot = m_pGame->SuggestFollowSlot(seat);
         if (slot != 0 && IsPlayable(*m_pGame, seat, slot)) ClickDlgButton(KeepBoxId(seat, slot));
     }
 }
 
 // One card at a time is chosen for play.
-void CTableDlg::OnPlayBox(std::uint32_t seat, std::uint32_t slot) {
+void CTableDlg::OnPlayBox(u32 seat, u32 slot) {
     const bool checked = IsDlgButtonChecked(KeepBoxId(seat, slot));
-    for (std::uint32_t other = 1; other <= kHandSlots; ++other) {
+    for (u32 other = 1; other <= kHandSlots; ++other) {
         if (other != slot) EnableControl(KeepBoxId(seat, other), !checked);
     }
     EnableControl(ActionButtonId(seat), checked);
 }
 
-void CTableDlg::ConfirmPlay(std::uint32_t slot) {
-    const std::uint32_t seat = m_nTurn;
+void CTableDlg::ConfirmPlay(u32 slot) {
+    const u32 seat = m_nTurn;
     // Only an unplayed legal card goes to the trick, whoever chose it.
     if (slot < 1 || slot > kHandSlots || !IsPlayable(*m_pGame, seat, slot)) return;
-    const std::uint32_t card = m_pGame->m_nHand[seat - 1][slot - 1];
+    const u32 card = m_pGame->m_nHand[seat - 1][slot - 1];
     m_pGame->PlayCard(seat, slot, card);
+    m_handRecord.RecordPlay(seat, card);
     ShowCard(NO_CARD, CardPictureId(seat, slot));
     ShowCard(card, PlayedCardId(seat));
     AddLogLine(Format("%s plays card %s", DisplayName(seat).c_str(), CardText(card).c_str()));

@@ -1,29 +1,29 @@
 // A seat's boxes and action button, and the input behind each seat: clicks go to the phase
-// that waits for them, and a person's input is there until something else takes the seat.
-#include "table/person_input.h"
+// that waits for them; a seat is a person's unless the program's setting gives it the computer.
+#include "table/computer_input.h"
 #include "table/control_ids.h"
 #include "table/table_dlg.h"
 
 void CTableDlg::BindSeatControls() {
     // Only seats 1..4 play; the panels of seats 5 and 6 and the kitty's boxes never act.
-    for (std::uint32_t seat = 1; seat <= kPlayingSeats; ++seat) {
-        m_pSeatInput[seat - 1] = std::make_unique<CPersonInput>(*this);
+    for (u32 seat = 1; seat <= kPlayingSeats; ++seat) {
+        m_pSeatInput[seat - 1] = MakeSeatInput(*this, seat);
         OnClicked(ActionButtonId(seat), [this] { OnActionButton(); });
-        for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
+        for (u32 slot = 1; slot <= kHandSlots; ++slot) {
             OnClicked(KeepBoxId(seat, slot), [this, seat, slot] { OnKeepBox(seat, slot); });
         }
     }
 }
 
-ISeatInput& CTableDlg::SeatInput(std::uint32_t seat) {
+ISeatInput& CTableDlg::SeatInput(u32 seat) {
     return *m_pSeatInput[IsPlayingSeat(seat) ? seat - 1 : 0];
 }
 
-void CTableDlg::SetSeatInput(std::uint32_t seat, std::unique_ptr<ISeatInput> input) {
+void CTableDlg::SetSeatInput(u32 seat, std::unique_ptr<ISeatInput> input) {
     if (IsPlayingSeat(seat) && input) m_pSeatInput[seat - 1] = std::move(input);
 }
 
-void CTableDlg::OnKeepBox(std::uint32_t seat, std::uint32_t slot) {
+void CTableDlg::OnKeepBox(u32 seat, u32 slot) {
     if (!IsPlayingSeat(seat) || slot < 1 || slot > kHandSlots) return;
     if (CurrentPhase() == TablePhase::Playing) {
         OnPlayBox(seat, slot);

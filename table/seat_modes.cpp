@@ -6,9 +6,9 @@ namespace {
 
 // Captions every action button and box label, and unticks every seat box (not the kitty's).
 void SetSeatMode(CTableDlg& table, const char* button, const char* label) {
-    for (std::uint32_t seat = 1; seat <= kSeats; ++seat) {
+    for (u32 seat = 1; seat <= kSeats; ++seat) {
         table.SetDlgItemText(ActionButtonId(seat), button);
-        for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
+        for (u32 slot = 1; slot <= kHandSlots; ++slot) {
             table.SetDlgItemText(KeepLabelId(seat, slot), label);
             table.m_bKeepBox[CTableDlg::KeepValueIndex(seat, slot)] = 0;
         }
@@ -26,7 +26,7 @@ void CTableDlg::SetPlayMode() {
     m_nTurnSlot = 1;
     m_nPlaySlot = 0;
     SetSeatMode(*this, "&Play", "Play");
-    for (std::uint32_t seat = 1; seat <= kSeats; ++seat) {
-        for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) EnableControl(KeepBoxId(seat, slot), true);
+    for (u32 seat = 1; seat <= kSeats; ++seat) {
+        for (u32 slot = 1; slot <= kHandSlots; ++slot) EnableControl(KeepBoxId(seat, slot), true);
     }
 }

@@ -14,8 +14,8 @@ constexpr int kSeat6Values = 28;  // and seat 6 comes last
 
 // Exchanges every keep value with its box, the kitty included.
 void ExchangeKeepValues(CDataExchange& dx, int (&values)[33]) {
-    for (std::uint32_t seat = 0; seat <= kSeats; ++seat) {
-        for (std::uint32_t slot = 1; slot <= SlotsOf(seat); ++slot) {
+    for (u32 seat = 0; seat <= kSeats; ++seat) {
+        for (u32 slot = 1; slot <= SlotsOf(seat); ++slot) {
             DDX_Check(dx, KeepBoxId(seat, slot), values[CTableDlg::KeepValueIndex(seat, slot)]);
         }
     }
@@ -52,7 +52,7 @@ void CTableDlg::DoDataExchange(CDataExchange& dx) {
     CDialog::DoDataExchange(dx);
     DDX_Control(dx, IDC_SCORES, m_lcScores);
     DDX_Control(dx, IDC_LOG, m_lbLog);
-    for (std::uint32_t seat = 1; seat <= kSeats; ++seat) {
+    for (u32 seat = 1; seat <= kSeats; ++seat) {
         DDX_Control(dx, ActionButtonId(seat), m_btnAction[seat - 1]);
     }
     ExchangeKeepValues(dx, m_bKeepBox);
@@ -68,12 +68,12 @@ void CTableDlg::PullKeepBoxes() {
     ExchangeKeepValues(dx, m_bKeepBox);
 }
 
-std::uint32_t CTableDlg::ShownSeats() {
+u32 CTableDlg::ShownSeats() {
     return std::clamp(g_nPlayers, kPlayingSeats, kSeats);
 }
 
 // -1 for a seat or slot that has no keep box.
-int CTableDlg::KeepValueIndex(std::uint32_t seat, std::uint32_t slot) {
+int CTableDlg::KeepValueIndex(u32 seat, u32 slot) {
     if (seat > kSeats || slot < 1 || slot > SlotsOf(seat)) return -1;
     const int k = static_cast<int>(slot) - 1;
     if (seat == 0) return kKittyValues + k;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include "model/game.h"
+#include "players/seat_view.h"
 #include "prompts/action_button.h"
 #include "table/seat_input.h"
 #include "toolkit/dialog.h"
@@ -33,52 +34,52 @@ public:
     int m_bKeepBox[33];    // seats 1..5 at (seat - 1) * 5 + slot - 1, kitty 25..27, seat 6 28..32
     CGame* m_pGame;
     bool m_bCardUsed[52];
-    std::uint32_t m_nDealer;
-    std::uint32_t m_nTurn;
-    std::uint32_t m_nTurnSlot;
-    std::uint32_t m_nBidder;
-    std::uint32_t m_nHighBid;
-    std::uint32_t m_nHighBidder;
-    std::uint32_t m_nTrump;
+    u32 m_nDealer;
+    u32 m_nTurn;
+    u32 m_nTurnSlot;
+    u32 m_nBidder;
+    u32 m_nHighBid;
+    u32 m_nHighBidder;
+    u32 m_nTrump;
     bool m_bDiscardPhase;
     bool m_bPlayPhase;
-    std::uint32_t m_nPlaySlot;
+    u32 m_nPlaySlot;
     unsigned m_nTimer;
     CActionButton m_btnAction[6];
     std::unique_ptr<ISeatInput> m_pSeatInput[4];  // seats 1..4; a person's input unless replaced
 
     TablePhase CurrentPhase() const;
-    ISeatInput& SeatInput(std::uint32_t seat);  // seats 1..4
-    void SetSeatInput(std::uint32_t seat, std::unique_ptr<ISeatInput> input);
+    ISeatInput& SeatInput(u32 seat);  // seats 1..4
+    void SetSeatInput(u32 seat, std::unique_ptr<ISeatInput> input);
 
     // Seats whose panels are shown: 1..4 always, 5 and 6 with that many players.
-    static std::uint32_t ShownSeats();
-    static int KeepValueIndex(std::uint32_t seat, std::uint32_t slot);  // into m_bKeepBox; seat 0 = kitty
+    static u32 ShownSeats();
+    static int KeepValueIndex(u32 seat, u32 slot);  // into m_bKeepBox; seat 0 = kitty
 
     // Display.
-    void ShowCard(std::uint32_t code, int id);
-    void ShowHand(std::uint32_t seat, bool show);
+    void ShowCard(u32 code, int id);
+    void ShowHand(u32 seat, bool show);
     void ShowKitty(bool show);
-    void ShowSeatPanel(std::uint32_t seat, bool show);
-    void ShowSeatControls(std::uint32_t seat, bool show);
-    void ShowPlayedCard(std::uint32_t seat, bool show);
+    void ShowSeatPanel(u32 seat, bool show);
+    void ShowSeatControls(u32 seat, bool show);
+    void ShowPlayedCard(u32 seat, bool show);
     void ShowKittyPanel(bool show);
     void ShowKittyKeeps(bool show);
     void PushKeepBoxes();  // m_bKeepBox -> the 33 boxes
     void PullKeepBoxes();  // the 33 boxes -> m_bKeepBox
     void AddLogLine(std::string text);
     void SetUpDisplay();
-    static std::string ScoreText(std::int32_t value);
-    std::string TallyText(std::uint32_t side);
+    static std::string ScoreText(i32 value);
+    std::string TallyText(u32 side);
     // What screen readers call a seat's controls and the kitty's boxes, as they are shown now.
-    void NameSeatControls(std::uint32_t seat);
+    void NameSeatControls(u32 seat);
     void NameKittyBoxes();
     // The colour of a seat frame as the table's state gives it; false = default colours.
     bool FrameColour(int id, Rgb& colour) const;
 
     // The deal and the draw.
-    std::uint32_t GetRandomCard();
-    std::uint32_t DrawFreshCard();
+    u32 GetRandomCard();
+    u32 DrawFreshCard();
     void DealCardAtCursor();
     void NewHand();
     void StartDeal();
@@ -93,23 +94,24 @@ public:
     // The phases: each starts where the one before ends.
     void StartBidding();
     void RunBidStep();
+    bool DealerIsBagged() const;  // at the dealer's bidding step
     void StartTrumps();
     void RunTrumpStep();
     void StartDiscards();
     void RunDiscardStep();
-    void OnDiscardBox(std::uint32_t seat);
-    bool AnyKeepChecked(std::uint32_t seat);
-    void ConfirmDiscard(const KeepChoice& choice);
+    void OnDiscardBox(u32 seat);
+    bool AnyKeepChecked(u32 seat);
+    void ConfirmDiscard(const SeatKeeps& choice);
     void StartPlay();
     void RunPlayStep();
-    void OnPlayBox(std::uint32_t seat, std::uint32_t slot);
-    void ConfirmPlay(std::uint32_t slot);
+    void OnPlayBox(u32 seat, u32 slot);
+    void ConfirmPlay(u32 slot);
     void NextPlayTurn();
     void EndTrick();
     void ShowHandResult();
 
     // A seat's boxes and action button, handed to the phase that owns them.
-    void OnKeepBox(std::uint32_t seat, std::uint32_t slot);
+    void OnKeepBox(u32 seat, u32 slot);
     void OnActionButton();
 
     // A seat whose turn is waiting for its boxes and action button gets the keyboard.
@@ -117,6 +119,17 @@ public:
 
     void StopStepTimer();
     void StartStepTimer(unsigned id);
+
+    // Seats that are not people at the screen.
+    HandRecord m_handRecord;  // the hand's public events: what a computer seat's view is built from
+    bool IsComputerSeat(u32 seat) const;
+    u32 LonePersonSeat() const;            // the one seat a person plays, or 0
+    bool HandAlwaysFaceUp(u32 seat) const;  // seat 0 = kitty
+    u32 SeatAskedAt(unsigned step) const;   // 0 when the step asks no seat
+    void PrepareSeatFor(unsigned step);
+    bool SeatReadyFor(unsigned step);
+    CardMask HeldCards(u32 seat) const;
+    void RecordDiscard(u32 seat, CardMask held, u32 draws);
 
     void OnTimer(unsigned id) override;  // public so tests can send a stray id
 

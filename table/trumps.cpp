@@ -8,7 +8,7 @@ void CTableDlg::StartTrumps() { StartStepTimer(TIMER_TRUMP); }
 
 void CTableDlg::RunTrumpStep() {
     StopStepTimer();
-    std::uint32_t suit = NO_TRUMP;
+    u32 suit = NO_TRUMP;
     // Trumps must be named; asking again keeps that true whatever the seat answers.
     while (suit >= NO_TRUMP) suit = SeatInput(m_nHighBidder).ChooseTrump(m_nHighBidder);
     m_nTrump = suit;

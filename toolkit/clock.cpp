@@ -147,8 +147,6 @@ void Uninstall() {
     }
 }
 
-bool IsInstalled() { return State().manual; }
-
 long long Now() { return State().manual ? State().manualNow : RealNow(); }
 
 void Advance(long long ms) {

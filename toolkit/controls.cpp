@@ -135,10 +135,6 @@ int CComboBox::FindStringExact(const std::string& text) const {
 
 // List view.
 
-void CListView::SetReportView() {
-    // The list view is always built as a report with a header; nothing is left to switch.
-}
-
 void CListView::InsertColumn(int column, const std::string& title, int widthPixels) {
     auto* view = WidgetOf<QTableWidget>(*this);
     if (!view) return;

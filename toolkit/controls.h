@@ -63,7 +63,6 @@ public:
 
 class CListView : public CWndRef {
 public:
-    void SetReportView();
     void InsertColumn(int column, const std::string& title, int widthPixels);
     int GetColumnCount() const;
     std::string GetColumnTitle(int column) const;

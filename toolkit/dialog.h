@@ -61,7 +61,6 @@ public:
     std::string GetAccessibleName(int id) const;
     void SetAccessibleDescription(int id, const std::string& description);
     std::string GetAccessibleDescription(int id) const;
-    void RedrawControl(int id);
     void GotoDlgCtrl(int id);  // gives the control the keyboard when Tab could reach it
     int GetFocusId() const;    // the control with the keyboard focus, 0 none
 

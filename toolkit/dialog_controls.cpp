@@ -122,12 +122,3 @@ std::string CDialog::GetAccessibleDescription(int id) const {
     QWidget* control = m_pImpl->Control(id);
     return control ? control->accessibleDescription().toStdString() : std::string();
 }
-
-void CDialog::RedrawControl(int id) {
-    QWidget* control = m_pImpl->Control(id);
-    if (!control) return;
-    if (control->isVisible())
-        control->repaint();
-    else
-        control->update();
-}

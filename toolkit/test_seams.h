@@ -17,7 +17,6 @@ struct ArmedTimer {
 namespace ManualClock {
 void Install();
 void Uninstall();        // back to real time
-bool IsInstalled();
 void Advance(long long ms);  // fires the due timers in order of due time
 long long Now();
 std::vector<ArmedTimer> Armed();  // every timer now armed, soonest first

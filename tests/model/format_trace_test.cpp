@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "model/format.h"
 #include "model/trace.h"
@@ -31,6 +32,20 @@ TEST(Trace, NoSinkDiscardsTheLine)
     SetTraceSink(nullptr);
     Trace(FMT_COMPILE("lost\n"));
     EXPECT_TRUE(recorder.Lines().empty());
+}
+
+// A silence holds for its own thread only, and only while it lives.
+TEST(Trace, SilenceDropsThisThreadsLinesWhileItLives)
+{
+    TraceRecorder recorder;
+    {
+        TraceSilence silence;
+        Trace(FMT_COMPILE("imagined\n"));
+        std::thread other([] { Trace(FMT_COMPILE("other thread\n")); });
+        other.join();
+    }
+    Trace(FMT_COMPILE("real\n"));
+    EXPECT_EQ(recorder.Lines(), (Lines{"other thread\n", "real\n"}));
 }
 
 }  // namespace

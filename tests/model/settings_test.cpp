@@ -7,9 +7,10 @@ namespace {
 // Read while the test program starts, before any test sets or resets a value.
 struct StartValues {
     std::uint32_t players, gameType, sides;
-    bool showAllCards, doubleShoots;
+    bool showAllCards, doubleShoots, anyComputerSeat;
 };
-const StartValues kAtStart{g_nPlayers, g_nGameType, g_nSides, g_bShowAllCards, g_bDoubleShoots};
+const StartValues kAtStart{g_nPlayers, g_nGameType, g_nSides, g_bShowAllCards, g_bDoubleShoots,
+                           g_bComputerSeat[0] || g_bComputerSeat[1] || g_bComputerSeat[2] || g_bComputerSeat[3]};
 
 class Settings : public testing::Test {
 protected:
@@ -20,6 +21,7 @@ TEST(SettingsAtStart, TheOptionsAreOffAndNothingIsChosenYet)
 {
     EXPECT_FALSE(kAtStart.showAllCards);
     EXPECT_FALSE(kAtStart.doubleShoots);
+    EXPECT_FALSE(kAtStart.anyComputerSeat);
     EXPECT_EQ(kAtStart.players, 0u);
     EXPECT_EQ(kAtStart.gameType, 0u);
     EXPECT_EQ(kAtStart.sides, 0u);
@@ -34,6 +36,7 @@ TEST_F(Settings, ResetPutsBackTheStartValues)
     g_strSideName[1] = "Us";
     g_bShowAllCards = true;
     g_bDoubleShoots = true;
+    g_bComputerSeat[1] = true;
     ResetSettings();
     EXPECT_EQ(g_nPlayers, kAtStart.players);
     EXPECT_EQ(g_nGameType, kAtStart.gameType);
@@ -44,6 +47,8 @@ TEST_F(Settings, ResetPutsBackTheStartValues)
     }
     EXPECT_EQ(g_bShowAllCards, kAtStart.showAllCards);
     EXPECT_EQ(g_bDoubleShoots, kAtStart.doubleShoots);
+    for (bool computer : g_bComputerSeat)
+        EXPECT_FALSE(computer);
 }
 
 TEST_F(Settings, DisplayNameFallsBackToTheSeatNumber)

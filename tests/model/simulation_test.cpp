@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "game_simulation.h"
+#include "simulation/game_simulation.h"
 #include "model/settings.h"
 
 namespace {

@@ -109,4 +109,20 @@ INSTANTIATE_TEST_SUITE_P(
                       // A special lowest trump gets no suggestion: the lowest card it is.
                       PlayCase{"special_trumps_play_the_lowest", "Js Ah 7c Tc 3d", "5s", "Ah"}),
     [](const ::testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
+
+// The imagined games behind a decision run the model's own operations; none of their lines may
+// reach the diagnostic channel, where they would read as moves of the real game.
+TEST(BaselineDecisions, WriteNoDiagnosticLines)
+{
+    SeatView view = ViewWithHand("5c Jc 7h 9d 2s");
+    view.biddingOver = true;
+    view.highBidder = 2;
+    view.highBid = 15;
+    view.trumpSuit = 0;
+    TraceRecorder recorder;
+    CBaselinePlayer player;
+    player.ChooseKeeps(view);
+    player.ChoosePlay(view);
+    EXPECT_TRUE(recorder.Lines().empty());
+}
 }  // namespace

@@ -10,13 +10,13 @@
 namespace {
 struct BidPrompt {
     using Dialog = CBidDlg;
-    static Dialog Make(std::uint32_t seat = 1, int x = 40, int y = 40) { return Dialog(nullptr, 0, seat, false, x, y); }
+    static Dialog Make(u32 seat = 1, int x = 40, int y = 40) { return Dialog(nullptr, 0, seat, false, x, y); }
     static void Close(CDialog& d) { d.ClickDlgButton(IDOK); }
 };
 
 struct TrumpPrompt {
     using Dialog = CTrumpDlg;
-    static Dialog Make(std::uint32_t seat = 1, int x = 40, int y = 40) { return Dialog(nullptr, seat, x, y); }
+    static Dialog Make(u32 seat = 1, int x = 40, int y = 40) { return Dialog(nullptr, seat, x, y); }
     static void Close(CDialog& d) {
         d.ClickDlgButton(IDC_TRUMP_FIRST);
         d.ClickDlgButton(IDOK);
@@ -67,7 +67,7 @@ TYPED_TEST(SeatPromptTest, IsTitledWithTheSeatsNameAndOpensWhereAsked) {
     g_strPlayerName[2] = "Mirra";
     g_strPlayerName[3] = "Dasko";
     struct Case {
-        std::uint32_t seat;
+        u32 seat;
         const char* caption;
         int x, y;
     };

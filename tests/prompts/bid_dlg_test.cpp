@@ -11,7 +11,7 @@ using BidDlgTest = PromptTest;
 
 TEST_F(BidDlgTest, OffersOnlyTheBidsThatTopTheOneInForce) {
     struct Case {
-        std::uint32_t highBid;
+        u32 highBid;
         bool dealer;
         std::vector<int> enabled;
     };
@@ -49,10 +49,10 @@ TEST_F(BidDlgTest, OffersOnlyTheBidsThatTopTheOneInForce) {
 TEST_F(BidDlgTest, AnswersTheLastOptionClickedHoweverItCloses) {
     struct Case {
         const char* what;
-        std::uint32_t highBid;
+        u32 highBid;
         bool dealer;
         std::vector<int> steps;
-        std::uint32_t bid;
+        u32 bid;
         int result;
     };
     const Case cases[] = {

@@ -70,8 +70,8 @@ TEST_F(NameDlgTest, CaptionSaysWhoseNameIsAsked) {
     struct Case {
         bool you;
         bool partner;
-        std::uint32_t players;
-        std::uint32_t number;
+        u32 players;
+        u32 number;
         const char* caption;
     };
     const Case cases[] = {

@@ -2,8 +2,8 @@
 #include "prompt_fixture.h"
 
 namespace {
-constexpr int kClubs = IDC_TRUMP_FIRST, kDiamonds = IDC_TRUMP_FIRST + 1, kHearts = IDC_TRUMP_FIRST + 2,
-              kSpades = IDC_TRUMP_FIRST + 3;
+constexpr int kClubsOption = IDC_TRUMP_FIRST, kDiamondsOption = IDC_TRUMP_FIRST + 1, kHeartsOption = IDC_TRUMP_FIRST + 2,
+              kSpadesOption = IDC_TRUMP_FIRST + 3;
 }  // namespace
 
 using TrumpDlgTest = PromptTest;
@@ -11,12 +11,12 @@ using TrumpDlgTest = PromptTest;
 TEST_F(TrumpDlgTest, OpensWithNoSuitChecked) {
     CTrumpDlg dlg(nullptr, 1, 40, 40);
     RunModal(dlg, [&](CDialog& d) {
-        for (int id : {kClubs, kDiamonds, kHearts, kSpades}) {
+        for (int id : {kClubsOption, kDiamondsOption, kHeartsOption, kSpadesOption}) {
             EXPECT_FALSE(d.IsDlgButtonChecked(id)) << "button " << id;
             EXPECT_TRUE(d.IsControlEnabled(id)) << "button " << id;
         }
         EXPECT_EQ(dlg.m_nSuit, 4u);
-        d.ClickDlgButton(kClubs);
+        d.ClickDlgButton(kClubsOption);
         d.ClickDlgButton(IDOK);
     });
 }
@@ -28,13 +28,13 @@ TEST_F(TrumpDlgTest, ClosesOnlyOnceASuitIsNamed) {
         std::vector<int> refused;  // steps after which the prompt must still be open
         std::vector<int> closing;  // steps that close it
         std::size_t messages;
-        std::uint32_t suit;
+        u32 suit;
     };
     const Case cases[] = {
-        {"OK at once, then Hearts", {IDOK}, {kHearts, IDOK}, 1, 2},
-        {"Clubs then Spades", {}, {kClubs, kSpades, IDOK}, 0, 3},
-        {"Escape without a suit, then Diamonds", {kPressEscape}, {kDiamonds, kPressEscape}, 1, 1},
-        {"OK twice without a suit", {IDOK, IDOK}, {kSpades, IDOK}, 2, 3},
+        {"OK at once, then Hearts", {IDOK}, {kHeartsOption, IDOK}, 1, 2},
+        {"Clubs then Spades", {}, {kClubsOption, kSpadesOption, IDOK}, 0, 3},
+        {"Escape without a suit, then Diamonds", {kPressEscape}, {kDiamondsOption, kPressEscape}, 1, 1},
+        {"OK twice without a suit", {IDOK, IDOK}, {kSpadesOption, IDOK}, 2, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -60,7 +60,7 @@ TEST_F(TrumpDlgTest, Screenshot) {
     CTrumpDlg dlg(nullptr, 1, 40, 40);
     RunModal(dlg, [&](CDialog& d) {
         ExpectScreenshot(d, "trump");
-        d.ClickDlgButton(kClubs);
+        d.ClickDlgButton(kClubsOption);
         d.ClickDlgButton(IDOK);
     });
 }

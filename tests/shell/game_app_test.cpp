@@ -10,7 +10,7 @@ namespace {
 using GameAppTest = ShellTest;
 
 TEST_F(GameAppTest, ShowsTheLauncherAndEndsWhenItCloses) {
-    std::uint32_t playersShown = 0;
+    u32 playersShown = 0;
     Answer(IDD_LAUNCHER, [&playersShown](CDialog& launcher) {
         playersShown = g_nPlayers;
         launcher.ClickDlgButton(IDCANCEL);  // "&Exit"

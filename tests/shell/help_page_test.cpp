@@ -53,17 +53,17 @@ TEST(HelpPage, GameTypesOfferedMatchTheLauncherRules) {
     ASSERT_EQ(bodies.size(), 1u);
     const auto players = Matches(heads[0], "<th>([0-9]+)</th>");
     ASSERT_EQ(players.size(), kMaxPlayers - kMinPlayers + 1);
-    for (std::uint32_t i = 0; i < players.size(); ++i) EXPECT_EQ(players[i], std::to_string(kMinPlayers + i));
+    for (u32 i = 0; i < players.size(); ++i) EXPECT_EQ(players[i], std::to_string(kMinPlayers + i));
 
     const auto rows = Matches(bodies[0], "<tr><th>([^<]*</th>[\\s\\S]*?)</tr>");
     ASSERT_EQ(rows.size(), 3u);
-    for (std::uint32_t type = 1; type <= rows.size(); ++type) {
+    for (u32 type = 1; type <= rows.size(); ++type) {
         const std::string& row = rows[type - 1];
         EXPECT_EQ(row.substr(0, row.find('<')), g_strGameTypeName[type - 1]);
         const auto cells = Matches(row, "<td>([^<]*)</td>");
         ASSERT_EQ(cells.size(), players.size()) << row;
-        for (std::uint32_t i = 0; i < cells.size(); ++i) {
-            const std::uint32_t count = kMinPlayers + i;
+        for (u32 i = 0; i < cells.size(); ++i) {
+            const u32 count = kMinPlayers + i;
             EXPECT_EQ(cells[i] == "yes", type <= OfferedGameTypes(count))
                 << g_strGameTypeName[type - 1] << " with " << count << " players";
         }

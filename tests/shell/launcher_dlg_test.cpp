@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <cctype>
+#include <cstring>
+#include <set>
+
 #include "res/resource_ids.h"
+#include "res/templates.h"
 #include "shell_fixture.h"
 #include "table/control_ids.h"
 #include "table/table_dlg.h"
@@ -25,8 +32,8 @@ protected:
         ASSERT_TRUE(m_launcher.Create());
     }
 
-    void ChoosePlayers(std::uint32_t players) { ShellTest::ChoosePlayers(m_launcher, players); }
-    void ChooseType(std::uint32_t type) { ShellTest::ChooseType(m_launcher, type); }
+    void ChoosePlayers(u32 players) { ShellTest::ChoosePlayers(m_launcher, players); }
+    void ChooseType(u32 type) { ShellTest::ChooseType(m_launcher, type); }
 
     CLauncherDlg m_launcher;
 };
@@ -51,8 +58,8 @@ TEST_F(LauncherTest, StartsWithFourPlayersInTeamsOfTwoAndBothOptionsOff) {
 TEST_F(LauncherTest, ChangingPlayersKeepsTheGameTypeWhereItFitsElseFallsBack) {
     struct Step {
         const char* what;
-        std::uint32_t players;  // 0: choose the type instead
-        std::uint32_t type;     // the type chosen, or expected after a players change
+        u32 players;  // 0: choose the type instead
+        u32 type;     // the type chosen, or expected after a players change
         const std::vector<std::string>* offered;
     };
     const Step steps[] = {
@@ -78,7 +85,7 @@ TEST_F(LauncherTest, ChangingPlayersKeepsTheGameTypeWhereItFitsElseFallsBack) {
 }
 
 TEST_F(LauncherTest, StartGameDividesPlayersIntoSidesForEveryCombination) {
-    const struct { std::uint32_t players, type, sides; } cases[] = {
+    const struct { u32 players, type, sides; } cases[] = {
         {2, 1, 2}, {3, 1, 3}, {4, 1, 4}, {4, 2, 2}, {5, 1, 5}, {6, 1, 6}, {6, 2, 3}, {6, 3, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.players << " players, type " << c.type);
@@ -141,7 +148,7 @@ TEST_F(LauncherTest, TwoGamesInARowEachStartFreshWithTheNamesKept) {
     g_strPlayerName[0] = "Ann";
     g_strPlayerName[2] = "Cyd";
     struct TableSeen {
-        std::uint32_t dealer;
+        u32 dealer;
         int logLines;
         std::string seat1, seat2, seat3;
     };
@@ -166,6 +173,44 @@ TEST_F(LauncherTest, TwoGamesInARowEachStartFreshWithTheNamesKept) {
     }
     EXPECT_EQ(g_strPlayerName[0], "Ann");
     EXPECT_EQ(g_nSides, 2u);
+}
+
+TEST_F(LauncherTest, ComputerPlaysBoxesStartUntickedAnswerTheirMnemonicsAndLastAcrossGames) {
+    auto box = [](u32 seat) { return IDC_COMPUTER_SEAT_FIRST + static_cast<int>(seat) - 1; };
+    for (u32 seat = 1; seat <= 4; ++seat) {
+        EXPECT_FALSE(m_launcher.IsDlgButtonChecked(box(seat))) << "seat " << seat;
+        EXPECT_FALSE(g_bComputerSeat[seat - 1]) << "seat " << seat;
+    }
+
+    // Every mnemonic of the launcher belongs to one control.
+    std::set<char> letters;
+    for (const ControlDef& control : FindDialogTemplate(IDD_LAUNCHER)->controls) {
+        const char* amp = std::strchr(control.text, '&');
+        if (amp == nullptr) continue;
+        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(amp[1])));
+        EXPECT_TRUE(letters.insert(letter).second) << "'" << letter << "' in \"" << control.text << "\"";
+    }
+
+    QApplication::setActiveWindow(m_launcher.GetImpl().window);
+    for (Qt::Key key : {Qt::Key_2, Qt::Key_3, Qt::Key_4}) QTest::keyClick(m_launcher.GetImpl().window, key, Qt::AltModifier);
+    const std::vector<bool> expected{false, true, true, true};
+    EXPECT_EQ(std::vector<bool>(std::begin(g_bComputerSeat), std::end(g_bComputerSeat)), expected);
+
+    std::vector<std::vector<bool>> computersSeen;
+    Answer(IDD_TABLE, [&computersSeen](CDialog& dialog) {
+        auto& table = dynamic_cast<CTableDlg&>(dialog);
+        std::vector<bool> computers;
+        for (u32 seat = 1; seat <= 4; ++seat) computers.push_back(table.IsComputerSeat(seat));
+        computersSeen.push_back(computers);
+        table.PressCloseBox();
+    });
+    m_launcher.ClickDlgButton(IDC_START_GAME);
+    m_launcher.ClickDlgButton(IDC_START_GAME);
+    EXPECT_EQ(computersSeen, (std::vector<std::vector<bool>>{expected, expected}));
+    for (u32 seat = 1; seat <= 4; ++seat) EXPECT_EQ(m_launcher.IsDlgButtonChecked(box(seat)), expected[seat - 1]);
+
+    m_launcher.ClickDlgButton(box(3));
+    EXPECT_FALSE(g_bComputerSeat[2]);
 }
 
 }  // namespace

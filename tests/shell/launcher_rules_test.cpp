@@ -5,13 +5,13 @@
 #include <set>
 
 TEST(GameTypes, OfferedByNumberOfPlayers) {
-    const struct { std::uint32_t players, offered; } cases[] = {
+    const struct { u32 players, offered; } cases[] = {
         {2, 1}, {3, 1}, {4, 2}, {5, 1}, {6, 3}};
     for (const auto& c : cases) EXPECT_EQ(OfferedGameTypes(c.players), c.offered) << c.players;
 }
 
 TEST(GameTypes, KeptWhereItFitsElseCutthroat) {
-    const struct { std::uint32_t previous, players, kept; } cases[] = {
+    const struct { u32 previous, players, kept; } cases[] = {
         {2, 4, 2}, {2, 6, 2}, {2, 5, 1}, {2, 2, 1}, {3, 6, 3}, {3, 4, 1},
         {1, 6, 1}, {0, 4, 1},  // the launcher's start: nothing chosen yet
         {7, 6, 1},
@@ -21,12 +21,12 @@ TEST(GameTypes, KeptWhereItFitsElseCutthroat) {
 }
 
 struct ExpectedPrompt {
-    std::uint32_t seat;
+    u32 seat;
     bool you, partner;
-    std::uint32_t number;
+    u32 number;
 };
 
-static void ExpectOrder(std::uint32_t players, std::uint32_t type, std::vector<ExpectedPrompt> expected) {
+static void ExpectOrder(u32 players, u32 type, std::vector<ExpectedPrompt> expected) {
     const std::vector<NamePrompt> prompts = NamePromptOrder(players, type);
     ASSERT_EQ(prompts.size(), expected.size()) << players << " players, type " << type;
     for (std::size_t i = 0; i < prompts.size(); ++i) {
@@ -51,9 +51,9 @@ TEST(NamePromptOrder, CutthroatAsksSeatsInOrder) {
 // The team games' order, with the captions it gives, is checked where the launcher asks the names.
 
 TEST(NamePromptOrder, StaysWithinTheSixSeatsForAnyArguments) {
-    for (std::uint32_t players = 0; players <= 9; ++players) {
-        for (std::uint32_t type = 0; type <= 5; ++type) {
-            std::set<std::uint32_t> seats;
+    for (u32 players = 0; players <= 9; ++players) {
+        for (u32 type = 0; type <= 5; ++type) {
+            std::set<u32> seats;
             for (const NamePrompt& p : NamePromptOrder(players, type)) {
                 EXPECT_GE(p.seat, 1u);
                 EXPECT_LE(p.seat, kMaxPlayers);

@@ -9,7 +9,7 @@
 namespace {
 
 struct Asked {
-    std::uint32_t seat;
+    u32 seat;
     std::string caption;
     bool operator==(const Asked& o) const { return seat == o.seat && caption == o.caption; }
 };
@@ -23,7 +23,7 @@ protected:
         // Each prompt is answered from the script: a name to type and OK, or nullptr for Cancel.
         Answer(IDD_NAME, [this](CDialog& dialog) {
             auto& prompt = dynamic_cast<CNameDlg&>(dialog);
-            const auto seat = static_cast<std::uint32_t>(prompt.m_pTarget - g_strPlayerName + 1);
+            const auto seat = static_cast<u32>(prompt.m_pTarget - g_strPlayerName + 1);
             m_asked.push_back({seat, dialog.GetWindowText()});
             m_nameWhenAsked.push_back(*prompt.m_pTarget);
             const char* answer = "Name";
@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(m_launcher.Create());
     }
 
-    void PickNames(std::uint32_t players, std::uint32_t type) {
+    void PickNames(u32 players, u32 type) {
         ChoosePlayers(m_launcher, players);
         ChooseType(m_launcher, type);
         m_asked.clear();
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(PickNamesTest, AsksEverySeatOnceInOrderWithItsCaption) {
     const struct {
-        std::uint32_t players, type;
+        u32 players, type;
         std::vector<Asked> expected;
     } cases[] = {
         {2, 1, {{1, "Your name"}, {2, "Opponent 2 name"}}},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/cards.h"
 #include "model/settings.h"
 #include "shell/launcher_dlg.h"
 #include "seam_fixture.h"
@@ -52,10 +53,10 @@ protected:
         list->setCurrentIndex(index);
         emit list->activated(index);
     }
-    static void ChoosePlayers(CLauncherDlg& launcher, std::uint32_t players) {
+    static void ChoosePlayers(CLauncherDlg& launcher, u32 players) {
         Choose(launcher, IDC_PLAYERS, static_cast<int>(players) - 2);
     }
-    static void ChooseType(CLauncherDlg& launcher, std::uint32_t type) {
+    static void ChooseType(CLauncherDlg& launcher, u32 type) {
         Choose(launcher, IDC_GAME_TYPE, static_cast<int>(type) - 1);
     }
 

@@ -6,7 +6,7 @@
 namespace {
 
 struct AppearanceCase {
-    std::uint32_t players;
+    u32 players;
     const char* panels;  // seats 1..6: 'x' shown, '-' hidden
 };
 
@@ -17,13 +17,13 @@ TEST_P(InitialAppearance, PlayingSeatsAlwaysHavePanelsSeatsFiveAndSixOnlyWhenCho
     g_nGameType = 1;
     g_nSides = g_nPlayers;
     CTableDlg& table = OpenTable();
-    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+    for (u32 seat = 1; seat <= 6; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));
         const bool shown = GetParam().panels[seat - 1] == 'x';
         EXPECT_EQ(table.IsControlShown(PanelFrameId(seat)), shown);
         EXPECT_EQ(table.IsControlShown(CardPictureId(seat, 1)), shown);
         if (!shown) continue;
-        for (std::uint32_t slot = 1; slot <= 5; ++slot) {
+        for (u32 slot = 1; slot <= 5; ++slot) {
             EXPECT_EQ(table.GetPictureBitmap(CardPictureId(seat, slot)), IDB_CARD_BLANK);
             EXPECT_FALSE(table.IsControlShown(KeepBoxId(seat, slot)));
             EXPECT_FALSE(table.IsControlShown(KeepLabelId(seat, slot)));
@@ -36,7 +36,7 @@ TEST_P(InitialAppearance, PlayingSeatsAlwaysHavePanelsSeatsFiveAndSixOnlyWhenCho
         }
         EXPECT_FALSE(table.IsControlShown(PlayedCardId(seat)));
     }
-    for (std::uint32_t slot = 1; slot <= 3; ++slot) {
+    for (u32 slot = 1; slot <= 3; ++slot) {
         EXPECT_TRUE(table.IsControlShown(CardPictureId(0, slot)));
         EXPECT_EQ(table.GetPictureBitmap(CardPictureId(0, slot)), IDB_CARD_BLANK);
         EXPECT_FALSE(table.IsControlShown(KeepBoxId(0, slot)));

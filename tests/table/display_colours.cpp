@@ -19,7 +19,7 @@ protected:
 
     std::string Frames() { return FrameLetters(*m_table); }
 
-    void Bidding(std::uint32_t bidder) {
+    void Bidding(u32 bidder) {
         m_table->m_nBidder = bidder;
         m_table->m_nTimer = TIMER_BID;
     }
@@ -30,7 +30,7 @@ TEST_F(FrameColours, FollowTheBiddingAndTheTrumpNaming) {
     EXPECT_EQ(Frames(), "......") << "deal";
 
     const struct {
-        std::uint32_t bidder;
+        u32 bidder;
         const char* frames;
     } round[] = {{4, "...G.."}, {3, "..Gg.."}, {2, ".Gg..."}, {1, "Gg...."}};
     for (const auto& step : round) {

@@ -21,17 +21,17 @@ std::map<int, std::vector<std::string>> PlacesById() {
     auto add = [&](int id, const std::string& where) {
         if (id != 0) places[id].push_back(where);
     };
-    using SlotRole = int (*)(std::uint32_t, std::uint32_t);
-    using SeatRole = int (*)(std::uint32_t);
+    using SlotRole = int (*)(u32, u32);
+    using SeatRole = int (*)(u32);
     const std::pair<const char*, SlotRole> slotRoles[] = {
         {"picture", CardPictureId}, {"keep box", KeepBoxId}, {"keep label", KeepLabelId}};
     const std::pair<const char*, SeatRole> seatRoles[] = {
         {"button", ActionButtonId}, {"bid box", BidBoxId},       {"draw box", DrawBoxId},
         {"tricks box", TricksBoxId}, {"trick picture", PlayedCardId}, {"frame", PanelFrameId}};
     // One past each end, so a mapping that reaches too far shows up as a second place.
-    for (std::uint32_t seat = 0; seat <= 7; ++seat) {
+    for (u32 seat = 0; seat <= 7; ++seat) {
         const std::string who = "seat " + std::to_string(seat) + " ";
-        for (std::uint32_t slot = 0; slot <= 6; ++slot) {
+        for (u32 slot = 0; slot <= 6; ++slot) {
             for (const auto& [role, map] : slotRoles) add(map(seat, slot), who + role + " " + std::to_string(slot));
         }
         for (const auto& [role, map] : seatRoles) add(map(seat), who + role);
@@ -62,7 +62,7 @@ TEST(ControlIds, EveryTemplateControlHasExactlyOneSeatSlotAndRole) {
 }
 
 TEST(ControlIds, PanelsHoldTheirSeatsControls) {
-    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+    for (u32 seat = 1; seat <= 6; ++seat) {
         const std::vector<int> panel = PanelControlIds(seat);
         auto inPanel = [&](int id) { return std::count(panel.begin(), panel.end(), id) == 1; };
         for (int id : SeatControlIds(seat, kEveryRole)) EXPECT_TRUE(inPanel(id)) << "seat " << seat << " id " << id;
@@ -80,15 +80,15 @@ TEST(ControlIds, PanelsHoldTheirSeatsControls) {
 // Each keep box has a value of its own inside the table's array; places without a box have none.
 TEST(KeepValues, EveryBoxHasItsOwnValue) {
     std::set<int> taken;
-    for (std::uint32_t seat = 0; seat <= 6; ++seat) {
-        for (std::uint32_t slot = 1; slot <= SlotsOf(seat); ++slot) {
+    for (u32 seat = 0; seat <= 6; ++seat) {
+        for (u32 slot = 1; slot <= SlotsOf(seat); ++slot) {
             const int index = CTableDlg::KeepValueIndex(seat, slot);
             EXPECT_GE(index, 0) << seat << "/" << slot;
             EXPECT_LT(index, static_cast<int>(std::extent_v<decltype(CTableDlg::m_bKeepBox)>)) << seat << "/" << slot;
             EXPECT_TRUE(taken.insert(index).second) << seat << "/" << slot << " shares value " << index;
         }
     }
-    const std::pair<std::uint32_t, std::uint32_t> outside[] = {{0, 4}, {1, 0}, {1, 6}, {7, 1}, {0xFFFFFFFFu, 1}};
+    const std::pair<u32, u32> outside[] = {{0, 4}, {1, 0}, {1, 6}, {7, 1}, {0xFFFFFFFFu, 1}};
     for (const auto& [seat, slot] : outside) EXPECT_EQ(CTableDlg::KeepValueIndex(seat, slot), -1) << seat << "/" << slot;
 }
 

@@ -26,7 +26,7 @@ protected:
         g_nGameType = 1;
         g_nSides = 6;
         OpenTable();
-        for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+        for (u32 seat = 1; seat <= 6; ++seat) {
             m_table->ShowSeatControls(seat, true);
             m_table->ShowPlayedCard(seat, true);
         }
@@ -37,7 +37,7 @@ protected:
 // Every control of the panel but the frame and the trick picture (which sits outside),
 // the Bid, Draw and Tricks labels included; only the card pictures fan over one another.
 TEST_F(ScreenLayout, SeatControlsStayInTheirPanelWithoutCoveringEachOther) {
-    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+    for (u32 seat = 1; seat <= 6; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));
         const CRect frame = Rect(PanelFrameId(seat));
         const std::vector<int> pictures = SeatControlIds(seat, kCardPictures);
@@ -59,9 +59,9 @@ TEST_F(ScreenLayout, SeatControlsStayInTheirPanelWithoutCoveringEachOther) {
 
 // The trick cards sit between the panels: clear of one another and of every panel's contents.
 TEST_F(ScreenLayout, TrickPicturesClearOfEachOtherAndOfThePanels) {
-    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+    for (u32 seat = 1; seat <= 6; ++seat) {
         const CRect trick = Rect(PlayedCardId(seat));
-        for (std::uint32_t other = 1; other <= 6; ++other) {
+        for (u32 other = 1; other <= 6; ++other) {
             for (int id : PanelControlIds(other)) {
                 if (id == PanelFrameId(other) || (other == seat && id == PlayedCardId(seat))) continue;
                 EXPECT_FALSE(Overlap(trick, Rect(id))) << "trick card " << seat << " on " << id;

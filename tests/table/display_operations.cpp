@@ -21,9 +21,9 @@ protected:
 
     CTableDlg& Table() { return *m_table; }
 
-    std::vector<int> HandBitmaps(std::uint32_t seat) {
+    std::vector<int> HandBitmaps(u32 seat) {
         std::vector<int> bitmaps;
-        for (std::uint32_t slot = 1; slot <= 5; ++slot) bitmaps.push_back(Table().GetPictureBitmap(CardPictureId(seat, slot)));
+        for (u32 slot = 1; slot <= 5; ++slot) bitmaps.push_back(Table().GetPictureBitmap(CardPictureId(seat, slot)));
         return bitmaps;
     }
 
@@ -53,7 +53,7 @@ TEST_F(TableDisplay, ShowHandTurnsCardsAndLeavesEmptySlotsBlank) {
     EXPECT_EQ(HandBitmaps(3), (std::vector<int>{kBack, kBlank, kBack, kBlank, kBack}));
     Table().ShowHand(3, true);
     EXPECT_EQ(HandBitmaps(3), (std::vector<int>{Face(0), kBlank, Face(30), kBlank, Face(51)}));
-    for (std::uint32_t slot = 1; slot <= 5; ++slot) EXPECT_TRUE(Table().IsControlShown(CardPictureId(3, slot)));
+    for (u32 slot = 1; slot <= 5; ++slot) EXPECT_TRUE(Table().IsControlShown(CardPictureId(3, slot)));
 }
 
 TEST_F(TableDisplay, ShowKittyShowsFacesOrThreeBacks) {
@@ -119,7 +119,7 @@ TEST_F(TableDisplay, ShowPlayedCardShowsEnabledOrHides) {
 TEST_F(TableDisplay, KittyPanelAndKittyKeepsAreSeparate) {
     std::vector<int> panel = {IDC_KITTY_FRAME};
     std::vector<int> keeps;
-    for (std::uint32_t slot = 1; slot <= 3; ++slot) {
+    for (u32 slot = 1; slot <= 3; ++slot) {
         panel.push_back(CardPictureId(0, slot));
         keeps.insert(keeps.end(), {KeepBoxId(0, slot), KeepLabelId(0, slot)});
     }
@@ -136,12 +136,12 @@ TEST_F(TableDisplay, KittyPanelAndKittyKeepsAreSeparate) {
 TEST_F(TableDisplay, ShowKittyKeepsClearsTheKittyAndPushesEveryValue) {
     for (int& value : Table().m_bKeepBox) value = 1;
     Table().ShowKittyKeeps(false);
-    for (std::uint32_t slot = 1; slot <= 3; ++slot) {
+    for (u32 slot = 1; slot <= 3; ++slot) {
         EXPECT_EQ(Table().m_bKeepBox[CTableDlg::KeepValueIndex(0, slot)], 0);
         EXPECT_FALSE(Table().IsDlgButtonChecked(KeepBoxId(0, slot)));
     }
-    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
-        for (std::uint32_t slot = 1; slot <= 5; ++slot) {
+    for (u32 seat = 1; seat <= 6; ++seat) {
+        for (u32 slot = 1; slot <= 5; ++slot) {
             EXPECT_TRUE(Table().IsDlgButtonChecked(KeepBoxId(seat, slot))) << seat << "/" << slot;
         }
     }
@@ -149,9 +149,9 @@ TEST_F(TableDisplay, ShowKittyKeepsClearsTheKittyAndPushesEveryValue) {
 
 // A value pushed ticks its own box and no other; a box ticked is pulled into its own value.
 TEST_F(TableDisplay, KeepValuesTravelBothWaysToTheirOwnBox) {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> boxes;
-    for (std::uint32_t seat = 0; seat <= 6; ++seat) {
-        for (std::uint32_t slot = 1; slot <= SlotsOf(seat); ++slot) boxes.push_back({seat, slot});
+    std::vector<std::pair<u32, u32>> boxes;
+    for (u32 seat = 0; seat <= 6; ++seat) {
+        for (u32 slot = 1; slot <= SlotsOf(seat); ++slot) boxes.push_back({seat, slot});
     }
     for (const auto& [seat, slot] : boxes) {
         SCOPED_TRACE(std::to_string(seat) + "/" + std::to_string(slot));

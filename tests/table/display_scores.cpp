@@ -11,14 +11,14 @@ namespace {
 
 TEST(ScoreText, NegativeValuesInParentheses) {
     const struct {
-        std::int32_t value;
+        i32 value;
         const char* text;
     } cases[] = {{25, "25"}, {0, "0"}, {90, "90"}, {-5, "(5)"}, {-20, "(20)"}, {INT32_MIN, "(2147483648)"}};
     for (const auto& c : cases) EXPECT_EQ(CTableDlg::ScoreText(c.value), c.text) << c.value;
 }
 
 struct SideCase : NamedCase {
-    std::uint32_t players, gameType;
+    u32 players, gameType;
     std::array<const char*, 6> names;  // seats 1..6, "" unnamed
     std::vector<std::string> titles;
     int width;  // of every column, in pixels

@@ -24,8 +24,8 @@ protected:
     // The game never deals to seats 5 and 6; faces there show how a full panel would look.
     void ShowFacesInSeatsFiveAndSix() {
         u32 card = 40;
-        for (std::uint32_t seat = 5; seat <= 6; ++seat) {
-            for (std::uint32_t slot = 1; slot <= 5; ++slot) m_table->ShowCard(card++, CardPictureId(seat, slot));
+        for (u32 seat = 5; seat <= 6; ++seat) {
+            for (u32 slot = 1; slot <= 5; ++slot) m_table->ShowCard(card++, CardPictureId(seat, slot));
         }
     }
 
@@ -33,12 +33,12 @@ protected:
     void DealEverySeat() {
         CGame& game = *m_table->m_pGame;
         u32 card = 0;
-        for (std::uint32_t seat = 1; seat <= 4; ++seat) {
-            for (std::uint32_t slot = 1; slot <= 5; ++slot) game.PlaceCard(seat, slot, card++);
+        for (u32 seat = 1; seat <= 4; ++seat) {
+            for (u32 slot = 1; slot <= 5; ++slot) game.PlaceCard(seat, slot, card++);
             m_table->ShowHand(seat, true);
         }
-        for (std::uint32_t slot = 1; slot <= 3; ++slot) game.PlaceCard(0, slot, card++);
-        for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+        for (u32 slot = 1; slot <= 3; ++slot) game.PlaceCard(0, slot, card++);
+        for (u32 seat = 1; seat <= 6; ++seat) {
             m_table->SetDlgItemText(BidBoxId(seat), seat == 3 ? "25 h" : "Pass");
             m_table->SetDlgItemText(DrawBoxId(seat), "3");
             m_table->SetDlgItemText(TricksBoxId(seat), "2 + H");
@@ -58,7 +58,7 @@ TEST_F(Screenshot, KittyAndTrickStages) {
     DealEverySeat();
     m_table->ShowKitty(true);
     m_table->ShowKittyKeeps(true);
-    for (std::uint32_t seat = 1; seat <= 6; ++seat) m_table->ShowSeatControls(seat, true);
+    for (u32 seat = 1; seat <= 6; ++seat) m_table->ShowSeatControls(seat, true);
     ShowFacesInSeatsFiveAndSix();
     m_table->m_nDealer = 1;
     m_table->m_nBidder = 3;
@@ -71,7 +71,7 @@ TEST_F(Screenshot, KittyAndTrickStages) {
     m_table->m_nBidder = 0;
     m_table->ShowKittyPanel(false);
     m_table->ShowKittyKeeps(false);
-    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+    for (u32 seat = 1; seat <= 6; ++seat) {
         m_table->ShowSeatControls(seat, seat == 2);
         m_table->ShowPlayedCard(seat, true);
         m_table->ShowCard(seat <= 4 ? 30 + seat : NO_CARD, PlayedCardId(seat));

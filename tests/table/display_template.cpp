@@ -34,7 +34,7 @@ protected:
         return it == m_byId.end() ? missing : *it->second;
     }
 
-    void ExpectControl(int id, ControlKind kind, const std::string& text, std::uint32_t style = kNone) {
+    void ExpectControl(int id, ControlKind kind, const std::string& text, u32 style = kNone) {
         const ControlDef& c = Control(id);
         EXPECT_EQ(c.kind, kind) << id;
         EXPECT_EQ(std::string(c.text), text) << id;
@@ -57,7 +57,7 @@ TEST_F(TableTemplate, WindowAndSharedControls) {
     ExpectControl(IDC_LOG, ControlKind::ListBox, "", kVScroll | kHScroll);
     EXPECT_EQ(Control(IDC_LOG).style & kSorted, 0u);
     ExpectControl(ID_DIALOG_OK, ControlKind::PushButton, "&Close", kDefault);
-    for (std::uint32_t slot = 1; slot <= 3; ++slot) {
+    for (u32 slot = 1; slot <= 3; ++slot) {
         ExpectControl(CardPictureId(0, slot), ControlKind::Picture, "");
         EXPECT_EQ(Control(CardPictureId(0, slot)).resource, IDB_CARD_BLANK);
         ExpectControl(KeepBoxId(0, slot), ControlKind::CheckBox, "");
@@ -71,10 +71,10 @@ TEST_F(TableTemplate, WindowAndSharedControls) {
 }
 
 TEST_F(TableTemplate, EverySeatHasItsControlsByRole) {
-    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+    for (u32 seat = 1; seat <= 6; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));
         ExpectControl(PanelFrameId(seat), ControlKind::GroupBox, "Player " + std::to_string(seat));
-        for (std::uint32_t slot = 1; slot <= 5; ++slot) {
+        for (u32 slot = 1; slot <= 5; ++slot) {
             ExpectControl(CardPictureId(seat, slot), ControlKind::Picture, "");
             EXPECT_EQ(Control(CardPictureId(seat, slot)).resource, IDB_CARD_BLANK);
             ExpectControl(KeepBoxId(seat, slot), ControlKind::CheckBox, "");
@@ -97,10 +97,10 @@ TEST_F(TableTemplate, EverySeatHasItsControlsByRole) {
 
 // The fan of cards in dialog units; how the panel looks on screen is checked in display_layout.cpp.
 TEST_F(TableTemplate, CardsFanAcrossThePanelWithTheirKeepBoxesBelow) {
-    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+    for (u32 seat = 1; seat <= 6; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));
         const ControlDef& firstPicture = Control(CardPictureId(seat, 1));
-        for (std::uint32_t slot = 1; slot <= 5; ++slot) {
+        for (u32 slot = 1; slot <= 5; ++slot) {
             EXPECT_EQ(Control(CardPictureId(seat, slot)).y, firstPicture.y);
             EXPECT_EQ(Control(CardPictureId(seat, slot)).x, firstPicture.x + 19 * static_cast<int>(slot - 1));
             EXPECT_EQ(Control(KeepBoxId(seat, slot)).y, firstPicture.y + 29);

@@ -332,12 +332,15 @@ protected:
         }
     }
 
-    // Hands are face up only while their seat acts (the high bidder also until trumps are named).
+    // Hands are face up only while their seat acts (the high bidder also until trumps are named);
+    // a computer's never, and a person playing alone against computers sees theirs throughout.
     void CheckPictures() {
         CGame& game = Game();
         for (u32 seat = 1; seat <= 4; ++seat) {
-            const bool faceUp = g_bShowAllCards || m_table->IsControlShown(ActionButtonId(seat)) ||
+            const bool atTurn = m_table->IsControlShown(ActionButtonId(seat)) ||
                                 (ArmedStep() == TIMER_TRUMP && seat == m_table->m_nHighBidder);
+            const bool faceUp = g_bShowAllCards || seat == m_table->LonePersonSeat() ||
+                                (atTurn && !m_table->IsComputerSeat(seat));
             for (u32 slot = 1; slot <= 5; ++slot) {
                 const u32 card = game.m_nHand[seat - 1][slot - 1];
                 const int expected = card == NO_CARD ? IDB_CARD_BLANK : faceUp ? IDB_CARD_FIRST + static_cast<int>(card) : IDB_CARD_BACK;

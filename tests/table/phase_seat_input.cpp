@@ -27,18 +27,18 @@ class ScriptedInput : public ISeatInput {
 public:
     explicit ScriptedInput(CTableDlg& table) : m_table(table) {}
 
-    std::uint32_t ChooseBid(const BidRequest& request) override {
+    u32 ChooseBid(const BidRequest& request) override {
         const auto it = kBids.find(request.seat);
         return it == kBids.end() ? phase::kPass : it->second;
     }
-    std::uint32_t ChooseTrump(std::uint32_t) override { return kSpades; }
+    u32 ChooseTrump(u32) override { return kSpades; }
     bool UsesActionButton() const override { return false; }
-    KeepChoice ChooseKeeps(std::uint32_t) override {
-        KeepChoice all;
+    SeatKeeps ChooseKeeps(u32) override {
+        SeatKeeps all;
         for (bool& kept : all.hand) kept = true;
         return all;
     }
-    std::uint32_t ChoosePlaySlot(std::uint32_t seat) override { return LowestLegalSlot(*m_table.m_pGame, seat); }
+    u32 ChoosePlaySlot(u32 seat) override { return LowestLegalSlot(*m_table.m_pGame, seat); }
 
 private:
     CTableDlg& m_table;

@@ -18,7 +18,7 @@
 // . the default colours.
 inline std::string FrameLetters(CTableDlg& table) {
     std::string seen;
-    for (std::uint32_t seat = 1; seat <= 6; ++seat) {
+    for (u32 seat = 1; seat <= 6; ++seat) {
         Rgb colour;
         if (!table.QueryCtlColor(PanelFrameId(seat), colour)) {
             seen += '.';
@@ -46,9 +46,9 @@ enum SeatRole : unsigned {
     kEveryRole = 127,
 };
 
-inline std::vector<int> SeatControlIds(std::uint32_t seat, unsigned roles) {
+inline std::vector<int> SeatControlIds(u32 seat, unsigned roles) {
     std::vector<int> ids;
-    for (std::uint32_t slot = 1; slot <= 5; ++slot) {
+    for (u32 slot = 1; slot <= 5; ++slot) {
         if (roles & kCardPictures) ids.push_back(CardPictureId(seat, slot));
         if (roles & kKeepBoxes) ids.push_back(KeepBoxId(seat, slot));
         if (roles & kKeepLabels) ids.push_back(KeepLabelId(seat, slot));

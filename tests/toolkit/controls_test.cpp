@@ -110,7 +110,6 @@ TEST_F(ControlsTest, ListBoxScrollsAcrossItsLongestLineAndShowsTheNewestLineWhol
 }
 
 TEST_F(ControlsTest, ListViewIsAReportWithTitledColumnsOfGivenWidth) {
-    dialog.scores.SetReportView();
     dialog.scores.InsertColumn(0, "Bexa & Dasko ", 150);
     dialog.scores.InsertColumn(1, "Team 2 ", 150);
     dialog.scores.SetHeaderFont("Arial", 16, true);

@@ -1,4 +1,4 @@
-#include "game_simulation.h"
+#include "simulation/game_simulation.h"
 
 #include <utility>
 
