@@ -1,5 +1,5 @@
 #pragma once
-// The table's action buttons: a green block with the caption in black, the same in every state.
+// The table's action buttons: a green block with the caption in black, with a focus mark.
 #include "toolkit/controls.h"
 
 class CActionButton : public CButton {

@@ -42,7 +42,10 @@ bool CBidDlg::OnInitDialog() {
     SetForegroundWindow();
     UpdateData(false);
     m_nPromptTimer = StartAltKeyTimer(*this);
-    return true;
+    // The keyboard starts on the choice already made, so the arrows change it and Space or
+    // Enter confirms it; the first option would be bid by one stray Space.
+    GotoDlgCtrl(kFirstOption + m_nChoice);
+    return false;
 }
 
 void CBidDlg::OnChoice(int /*id*/) {

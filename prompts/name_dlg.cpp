@@ -23,7 +23,9 @@ bool CNameDlg::OnInitDialog() {
         m_cbNames.AddString(name);
     m_cbNames.SetCurSel(0);
 
-    if (m_bYou)
+    if (m_nSeat != 0)
+        SetWindowText(Format("Player %u name", m_nSeat));
+    else if (m_bYou)
         SetWindowText("Your name");
     else if (m_bPartner && g_nPlayers == kPlayersWithOnePartner)
         SetWindowText("Partner name");

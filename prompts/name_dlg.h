@@ -14,6 +14,7 @@ public:
     bool m_bPartner;
     u32 m_nNumber;
     std::string* m_pTarget;  // the seat's player name; not owned
+    std::uint32_t m_nSeat = 0;  // when set, the caption names this seat instead
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

@@ -37,6 +37,9 @@ bool CLauncherDlg::OnInitDialog() {
     const std::string about = LoadResourceString(IDS_ABOUTBOX);
     if (!about.empty()) AddSystemMenuItem(IDM_ABOUTBOX, about);
     SetIcon(m_hIcon);
+    // The combos' labels are separate statics; screen readers would read only the values.
+    SetAccessibleName(IDC_PLAYERS, "Number of players");
+    SetAccessibleName(IDC_GAME_TYPE, "Game type");
 
     g_nGameType = 0;
     g_nPlayers = kMinPlayers;
@@ -93,6 +96,7 @@ void CLauncherDlg::OnPickNames() {
         // Cancel asks the same seat again: every seat leaves with an answer.
         for (;;) {
             CNameDlg dialog(nullptr, prompt.you, prompt.partner, prompt.number, target);
+            if (prompt.bySeat) dialog.m_nSeat = prompt.seat;
             if (dialog.DoModal() != IDCANCEL) break;
         }
     }

@@ -15,19 +15,21 @@ std::vector<NamePrompt> NamePromptOrder(u32 players, u32 gameType) {
     if (players > kMaxPlayers) players = kMaxPlayers;
     std::vector<NamePrompt> prompts;
     if (gameType <= 1) {
-        for (u32 i = 0; i < players; ++i) prompts.push_back({i + 1, i == 0, false, i + 1});
+        for (u32 i = 0; i < players; ++i) prompts.push_back({i + 1, i == 0, false, i + 1, false});
         return prompts;
     }
     bool ownSide[kMaxPlayers + 1] = {};
     for (u32 i = 0; i < gameType && 2 * i + 1 <= players; ++i) {
         const u32 seat = 2 * i + 1;
         ownSide[seat] = true;
-        prompts.push_back({seat, i == 0, true, i});
+        prompts.push_back({seat, i == 0, true, i, false});
     }
     u32 i = static_cast<u32>(prompts.size());
     for (u32 seat = 1; seat <= players; ++seat) {
         if (ownSide[seat]) continue;
-        prompts.push_back({seat, false, false, (i % gameType) + 1});
+        const u32 number = (i % gameType) + 1;
+        // Opponent numbers run per side; a number that comes round again is another seat.
+        prompts.push_back({seat, false, false, number, i >= 2 * gameType});
         ++i;
     }
     return prompts;

@@ -22,9 +22,11 @@ struct NamePrompt {
     bool you;
     bool partner;
     u32 number;
+    bool bySeat;  // the caption names the seat: by the flags and number alone it repeats an earlier one
 };
 
 // The prompts of Pick Names in order, the user's side first: in team games the user's side
 // sits at seats 1, 3, 5 and the others take the remaining seats in order, so every seat up to
-// the number of players is asked exactly once.
+// the number of players is asked exactly once. Seats 5 and 6 of a partnership game with six
+// players would be asked as opponents again, so their prompts say which seat they are for.
 std::vector<NamePrompt> NamePromptOrder(u32 players, u32 gameType);

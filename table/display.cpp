@@ -34,6 +34,7 @@ void CTableDlg::ShowKitty(bool show) {
         const u32 card = m_pGame ? m_pGame->m_nKitty[slot - 1] : NO_CARD;
         ShowCard(show ? card : HIDDEN_CARD, CardPictureId(0, slot));
     }
+    NameKittyBoxes();
 }
 
 void CTableDlg::ShowSeatPanel(u32 seat, bool show) {
@@ -48,6 +49,7 @@ void CTableDlg::ShowSeatControls(u32 seat, bool show) {
     }
     // With every card face up already there is nothing to turn.
     if (!g_bShowAllCards) ShowHand(seat, show);
+    NameSeatControls(seat);
 }
 
 void CTableDlg::ShowPlayedCard(u32 seat, bool show) {
@@ -69,4 +71,5 @@ void CTableDlg::ShowKittyKeeps(bool show) {
         m_bKeepBox[KeepValueIndex(0, slot)] = 0;
     }
     PushKeepBoxes();
+    NameKittyBoxes();
 }

@@ -1,5 +1,4 @@
-// The set-up of the score list and the side names, and the names screen readers give the
-// seats' controls.
+// The set-up of the score list and the side names.
 #include <algorithm>
 #include <initializer_list>
 
@@ -45,26 +44,6 @@ std::string SideName(CGame* game, u32 side) {
     }
 }
 
-void NameSeatControls(CDialog& dlg, u32 seat) {
-    const std::string who = DisplayName(seat);
-    const char* name = who.c_str();
-    for (u32 slot = 1; slot <= kHandSlots; ++slot) {
-        dlg.SetAccessibleName(KeepBoxId(seat, slot), Format("Keep card %u, %s", slot, name));
-    }
-    // The caption changes between Discard and Play, so the name says only what the button is for.
-    dlg.SetAccessibleName(ActionButtonId(seat), Format("Action button, %s", name));
-    dlg.SetAccessibleName(BidBoxId(seat), Format("Bid, %s", name));
-    dlg.SetAccessibleName(DrawBoxId(seat), Format("Cards drawn, %s", name));
-    dlg.SetAccessibleName(TricksBoxId(seat), Format("Tricks, %s", name));
-    dlg.SetAccessibleName(PanelFrameId(seat), Format("Seat %u, %s", seat, name));
-}
-
-void NameKittyControls(CDialog& dlg) {
-    for (u32 slot = 1; slot <= kKittySlots; ++slot) {
-        dlg.SetAccessibleName(KeepBoxId(0, slot), Format("Keep kitty card %u", slot));
-    }
-}
-
 }  // namespace
 
 void CTableDlg::SetUpDisplay() {
@@ -74,11 +53,11 @@ void CTableDlg::SetUpDisplay() {
     for (u32 side = 0; side < sides; ++side) {
         g_strSideName[side] = SideName(m_pGame, side);
         m_lcScores.InsertColumn(static_cast<int>(side), g_strSideName[side], width);
+        // Three names rarely fit the column: the whole name is a tooltip and what a reader says.
+        m_lcScores.SetColumnFullTitle(static_cast<int>(side), g_strSideName[side]);
     }
     m_lcScores.InsertItem(0, std::string());  // the tally row
 
-    for (u32 seat = 1; seat <= kSeats; ++seat) {
-        NameSeatControls(*this, seat);
-    }
-    NameKittyControls(*this);
+    for (u32 seat = 1; seat <= kSeats; ++seat) NameSeatControls(seat);
+    NameKittyBoxes();
 }

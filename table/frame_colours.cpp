@@ -38,8 +38,10 @@ bool CTableDlg::FrameColour(int id, Rgb& colour) const {
         return false;
     }
 
-    // Between the last bid and the discards, the high bidder names trumps.
-    if (phase == TablePhase::NamingTrumps && seat == m_nHighBidder) {
+    // From the last bid to the discards the high bidder names trumps. The bidding step repaints
+    // the window once the auction is over, before the trump step's timer is armed.
+    const bool auctionOver = phase == TablePhase::NamingTrumps || (phase == TablePhase::Bidding && m_nBidder == 0);
+    if (auctionOver && seat == m_nHighBidder) {
         colour = m_pGame->m_nTrumpSuit == NO_TRUMP ? kGreen : kLightGrey;
         return true;
     }

@@ -67,6 +67,8 @@ void CTableDlg::ShowHandResult() {
             ++onTheGreen;
         }
     }
+    // The newest hand, and at the end the game's result, must not sit below the list's edge.
+    m_lcScores.EnsureVisible(row);
     if (onTheGreen > 1) AddLogLine("Bidder goes out or up!!");
     if (!m_pGame->m_bGameOver) {
         StartDeal();

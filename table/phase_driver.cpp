@@ -44,13 +44,18 @@ void CTableDlg::OnTimer(unsigned id) {
             break;
         default: break;
         }
+        FocusTurnSeat();
     }
     CDialog::OnTimer(id);
 }
 
-void CTableDlg::OnOK() { CloseTable(IDOK); }
+void CTableDlg::OnOK() {
+    if (MayEndGame()) CloseTable(IDOK);
+}
 
-void CTableDlg::OnCancel() { CloseTable(IDCANCEL); }
+void CTableDlg::OnCancel() {
+    if (MayEndGame()) CloseTable(IDCANCEL);
+}
 
 // A close can come while a step waits in a prompt or a message box, so the game stays until the
 // table object goes; the step sees the table closed when its nested loop returns and leaves.

@@ -12,6 +12,7 @@ void SetSeatMode(CTableDlg& table, const char* button, const char* label) {
             table.SetDlgItemText(KeepLabelId(seat, slot), label);
             table.m_bKeepBox[CTableDlg::KeepValueIndex(seat, slot)] = 0;
         }
+        table.NameSeatControls(seat);
     }
     table.PushKeepBoxes();
 }

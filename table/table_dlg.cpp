@@ -41,6 +41,8 @@ CTableDlg::CTableDlg(CDialog* parent)
       m_nTimer(0),
       m_bStepTimerArmed(false),
       m_bConfirming(false) {
+    // "&Close" is the template's default button, and a game must not end on one stray Enter.
+    SetEnterPressesFocusedButtonOnly(true);
     BindSeatControls();
 }
 

@@ -76,6 +76,9 @@ public:
     void SetUpDisplay();
     static std::string ScoreText(i32 value);
     std::string TallyText(u32 side);
+    // What screen readers call a seat's controls and the kitty's boxes, as they are shown now.
+    void NameSeatControls(u32 seat);
+    void NameKittyBoxes();
     // The colour of a seat frame as the table's state gives it; false = default colours.
     bool FrameColour(int id, Rgb& colour) const;
 
@@ -118,6 +121,9 @@ public:
     void OnActionButton(u32 seat);
     bool AwaitsSeat(u32 seat) const;
 
+    // A seat whose turn is waiting for its boxes and action button gets the keyboard.
+    void FocusTurnSeat();
+
     void StopStepTimer();
     void StartStepTimer(unsigned id, unsigned periodMs = kStepPeriodMs);
 
@@ -144,5 +150,6 @@ protected:
 private:
     void BindSeatControls();
     void ShowGameEnd();
+    bool MayEndGame();  // at once when the game is over, else when the player confirms
     void CloseTable(int result);
 };

@@ -102,6 +102,11 @@ void KillAll(CDialog& dialog) {
                  timers.end());
 }
 
+bool IsArmed(const CDialog& dialog, unsigned id) {
+    const auto& timers = State().timers;
+    return std::any_of(timers.begin(), timers.end(), [&](const Timer& t) { return t.dialog == &dialog && t.id == id; });
+}
+
 void Wait(unsigned ms, bool processEvents) {
     ClockState& state = State();
     if (state.manual) {

@@ -6,5 +6,6 @@ namespace ToolkitClock {
 void Arm(CDialog& dialog, unsigned id, unsigned periodMs);  // replaces a timer of the same id
 void Kill(CDialog& dialog, unsigned id);
 void KillAll(CDialog& dialog);
+bool IsArmed(const CDialog& dialog, unsigned id);
 void Wait(unsigned ms, bool processEvents);  // real time, or the manual clock moves on
 }

@@ -68,6 +68,9 @@ public:
     std::string GetColumnTitle(int column) const;
     int GetColumnWidth(int column) const;
     void SetHeaderFont(const char* face, int pixelHeight, bool bold);
+    // The tooltip and the screen readers' name of a column's title, for a title cut off.
+    void SetColumnFullTitle(int column, const std::string& title);
+    std::string GetColumnFullTitle(int column) const;
     int InsertItem(int row, const std::string& text);  // text of column 0
     void SetItemText(int row, int column, const std::string& text);
     std::string GetItemText(int row, int column) const;

@@ -289,6 +289,8 @@ unsigned CDialog::SetTimer(unsigned id, unsigned periodMs) {
 
 void CDialog::KillTimer(unsigned id) { ToolkitClock::Kill(*this, id); }
 
+bool CDialog::IsTimerArmed(unsigned id) const { return ToolkitClock::IsArmed(*this, id); }
+
 int CDialog::MessageBox(const std::string& text, const std::string& caption) {
     const std::string title = caption.empty() ? AppName() : caption;
     if (RecordMessageBox(text, title)) return IDOK;

@@ -61,6 +61,8 @@ public:
     std::string GetAccessibleName(int id) const;
     void SetAccessibleDescription(int id, const std::string& description);
     std::string GetAccessibleDescription(int id) const;
+    void GotoDlgCtrl(int id);  // gives the control the keyboard when Tab could reach it
+    int GetFocusId() const;    // the control with the keyboard focus, 0 none
 
     // The window.
     void SetWindowText(const std::string& text);
@@ -74,8 +76,11 @@ public:
     void AddSystemMenuItem(int commandId, const std::string& text);  // separator, then the item
     unsigned SetTimer(unsigned id, unsigned periodMs);  // on the toolkit's clock; returns id
     void KillTimer(unsigned id);
+    bool IsTimerArmed(unsigned id) const;
     // Modal, with an OK button; caption defaults to the application's name.
     int MessageBox(const std::string& text, const std::string& caption = std::string());
+    // Modal, with Yes and No, No the default and Escape's answer; IDYES or IDNO.
+    int AskYesNo(const std::string& text, const std::string& caption = std::string());
     void Pause(unsigned ms);  // on the toolkit's clock
     void PostAltKey();        // shows the mnemonics of this window (the prompts' Alt key press)
 

@@ -18,12 +18,22 @@ void SetButtonChecked(QAbstractButton* button, bool checked) {
     button->setChecked(checked);
     if (exclusive && !checked) group->setExclusive(true);
 }
+
+// A picture is named after what it shows, and only while it is shown: a screen reader must not
+// read a card that has left the table.
+void NamePicture(QLabel* picture) {
+    const int resourceId = picture->property(kBitmapId).toInt();
+    picture->setAccessibleName(picture->isHidden() ? QString() : QString::fromStdString(BitmapAccessibleName(resourceId)));
+}
 }  // namespace
 
 bool CDialog::HasControl(int id) const { return m_pImpl->Control(id) != nullptr; }
 
 void CDialog::ShowControl(int id, bool show) {
-    if (QWidget* control = m_pImpl->Control(id)) control->setVisible(show);
+    QWidget* control = m_pImpl->Control(id);
+    if (!control) return;
+    control->setVisible(show);
+    if (auto* picture = qobject_cast<QLabel*>(control); picture && picture->property(kBitmapId).isValid()) NamePicture(picture);
 }
 
 void CDialog::ShowControls(const std::vector<int>& ids, bool show) {
@@ -87,7 +97,7 @@ void CDialog::SetPictureBitmap(int id, int resourceId) {
     if (!picture) return;
     picture->setProperty(kBitmapId, resourceId);
     picture->setPixmap(CardBitmap(resourceId, picture->devicePixelRatioF()));
-    picture->setAccessibleName(QString::fromStdString(BitmapAccessibleName(resourceId)));
+    NamePicture(picture);
 }
 
 int CDialog::GetPictureBitmap(int id) const {

@@ -29,6 +29,9 @@ void SetModalDriver(std::function<void(CDialog&)> driver);  // empty = real moda
 // Message boxes are recorded instead of shown; they answer IDOK.
 void SetMessageBoxRecorder(std::function<void(const std::string& text, const std::string& caption)> recorder);
 
+// Yes/No questions are answered by the function instead of shown; empty = real questions.
+void SetQuestionAnswerer(std::function<int(const std::string& text, const std::string& caption)> answerer);
+
 // Writes the window as it looks now to a PNG file.
 bool SaveScreenshot(CDialog& dialog, const std::string& path);
 

@@ -3,7 +3,7 @@
 
 #include "res/resource_ids.h"
 
-enum { IDOK = ID_DIALOG_OK, IDCANCEL = ID_DIALOG_CANCEL };
+enum { IDOK = ID_DIALOG_OK, IDCANCEL = ID_DIALOG_CANCEL, IDYES = 6, IDNO = 7 };
 
 struct CRect {
     int left = 0, top = 0, right = 0, bottom = 0;

@@ -8,6 +8,7 @@ written into the given directory.
 Usage: drive_quorlin.py <program> <screenshot directory>
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -165,6 +166,164 @@ def focus(window_name):
     subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], check=True)
 
 
+def x_titles():
+    """The titles of the program's shown X windows as a window manager shows them (_NET_WM_NAME
+    where set: the plain WM_NAME may differ from it)."""
+    return [subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True).stdout.rstrip("\n")
+            for window in visible_x_windows()]
+
+
+def expect_exact_title(title):
+    """A shown window is titled with its caption itself, nothing added."""
+    try:
+        wait_for('an X window titled exactly "%s"' % title, lambda: title in x_titles(), timeout=5)
+    except Failure:
+        raise Failure('no X window titled exactly "%s"; the titles are %s' % (title, x_titles()))
+
+
+CARD_NAME = re.compile(r"\b(Ace|Two|Three|Four|Five|Six|Seven|Eight|Nine|Ten|Jack|Queen|King) of "
+                       r"(clubs|diamonds|hearts|spades)\b")
+
+
+def focused_in(window):
+    for node in descendants(window):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def has(node, state):
+    return node.getState().contains(state)
+
+
+class TableControls:
+    """The table's boxes, buttons and pictures, gathered once: the objects stay while their names
+    change, and walking the whole window (its log grows by the line) at every key is slow."""
+
+    def __init__(self, table):
+        self.boxes, self.buttons, self.others = [], [], []
+        for i in range(table.childCount):
+            node = table.getChildAtIndex(i)
+            role = node.getRole() if node is not None else None
+            if role == pyatspi.ROLE_CHECK_BOX:
+                self.boxes.append(node)
+            elif role == pyatspi.ROLE_PUSH_BUTTON:
+                self.buttons.append(node)
+            elif node is not None:
+                self.others.append(node)
+        if len(self.boxes) < 4 * 5 + 3:
+            raise Failure("the table shows %d check boxes to the accessibility bus" % len(self.boxes))
+
+    def focused_box(self):
+        return next((box for box in self.boxes if has(box, pyatspi.STATE_FOCUSED)), None)
+
+    def button(self, name):
+        found = next((button for button in self.buttons if plain(button.name) == plain(name)), None)
+        if found is None:
+            raise Failure('no button "%s"; the buttons are %s' % (name, [b.name for b in self.buttons]))
+        return found
+
+    def expect_no_hidden_card_named(self):
+        """A screen reader may name a card only while it is on screen."""
+        for node in self.boxes + self.others:
+            if CARD_NAME.search(node.name or "") and not has(node, pyatspi.STATE_SHOWING):
+                raise Failure('a hidden control is named "%s"' % node.name)
+
+
+def bid_by_keys(program):
+    """The auction from the keyboard: every bid prompt opens on "Pass"; Dee (seat 4) moves up
+    to 20 with the arrows, the others pass with Enter; Dee names hearts."""
+    dee = NAMES["Opponent 2 name"]
+    first = program.window(dee, timeout=DEAL_TIMEOUT)
+    expect_exact_title("\u2068" + dee + "\u2069")  # a name is shown between its isolate marks, a title's too
+    program.screenshot("table")
+    focus(dee)
+    wait_for('"Pass" focused in the bid prompt', lambda: (focused_in(first) or first).name == "Pass")
+    keys("Up", "Up", "Up")  # Pass -> 30 -> 25 -> 20
+    wait_for('"20" chosen', lambda: find(first, pyatspi.ROLE_RADIO_BUTTON, "20").getState().contains(pyatspi.STATE_CHECKED))
+    keys("Return")
+    program.window_gone(dee)
+    log("Dee bids 20 from the keyboard")
+    for seat in ("Partner name", "Opponent 1 name", "Your name"):
+        name = NAMES[seat]
+        program.window(name)
+        focus(name)
+        keys("Return")
+        program.window_gone(name)
+    trump = program.window(dee)
+    focus(dee)
+    wait_for('"Clubs" focused in the trump prompt', lambda: (focused_in(trump) or trump).name == "Clubs")
+    keys("Down", "Down", "space")  # no suit is chosen yet: the arrows move, Space chooses
+    wait_for('"Hearts" chosen', lambda: find(trump, pyatspi.ROLE_RADIO_BUTTON, "Hearts").getState().contains(pyatspi.STATE_CHECKED))
+    keys("Return")
+    program.window_gone(dee)
+    log("Dee names hearts from the keyboard")
+
+
+def seat_turn(controls):
+    """The box that has the keyboard at a seat's discard or play turn, with the seat's name."""
+    box = controls.focused_box()
+    match = re.match(r"^(Keep|Play) (.+), (.+)$", box.name or "") if box is not None and has(box, pyatspi.STATE_SHOWING) else None
+    return match.groups() if match else None
+
+
+def take_turn_by_keys(controls, expected_mode):
+    mode, card, seat = wait_for("a %s turn with the keyboard on its box" % expected_mode, lambda: seat_turn(controls))
+    if mode != expected_mode:
+        raise Failure("a %s turn where a %s turn was due (%s, %s)" % (mode, expected_mode, card, seat))
+    if not CARD_NAME.match(card):
+        raise Failure('the box with the keyboard names no card: "%s"' % card)
+    button = controls.button("%s, %s" % ("Discard" if mode == "Keep" else "Play", seat))
+    if mode == "Play" and not has(button, pyatspi.STATE_SENSITIVE):
+        keys("space")  # the focused box is a legal card: choose it
+        wait_for('"Play" enabled', lambda: has(button, pyatspi.STATE_SENSITIVE))
+    for _ in range(12):  # the seat's boxes lie between its first box and its button
+        if has(button, pyatspi.STATE_FOCUSED):
+            break
+        keys("Tab")
+    else:
+        raise Failure('Tab never reached "%s"' % button.name)
+    keys("Return")
+    wait_for("the turn of %s to end" % seat, lambda: not has(button, pyatspi.STATE_SHOWING))
+    return seat
+
+
+def play_hand_by_keys(program, table):
+    """The discards and five tricks, each turn from the keyboard alone: the turn's seat has the
+    keyboard on its first box, Tab reaches its action button, Enter presses it."""
+    controls = TableControls(table)
+    focus("Marl")
+    for _ in range(4):
+        take_turn_by_keys(controls, "Keep")
+    controls.expect_no_hidden_card_named()
+    program.screenshot("table_play")
+    for trick in range(5):
+        seats = [take_turn_by_keys(controls, "Play") for _ in range(4)]
+        controls.expect_no_hidden_card_named()
+        log("trick %d played by %s" % (trick + 1, ", ".join(seats)))
+    wait_for("the next hand's deal", lambda: controls.button("Discard, " + NAMES["Your name"]))
+    program.screenshot("table_hand_scored")
+    log("a whole hand played from the keyboard")
+
+
+def end_game_by_keys(program):
+    """Escape asks before a game in progress ends: Enter answers the default No, "y" ends it."""
+    app_name = os.path.basename(program.process.args[0])
+    for answer, table_stays in (("Return", True), ("y", False)):
+        focus("Marl")
+        keys("Escape")
+        question = program.window(app_name)
+        expect_exact_title(app_name)
+        expect(question, pyatspi.ROLE_LABEL, ["End this game?"])
+        focus(app_name)
+        keys(answer)
+        program.window_gone(app_name)
+        if table_stays:
+            program.window("Marl")
+    program.window_gone("Marl")
+    log("the game ends only when asked to")
+
+
 def pick_names(program, launcher):
     click(find(launcher, pyatspi.ROLE_PUSH_BUTTON, "Pick Names"))
     for number, caption in enumerate(NAMES):
@@ -173,6 +332,7 @@ def pick_names(program, launcher):
             expect(prompt, pyatspi.ROLE_LABEL, ["Enter name or pick from list"])
             expect(prompt, pyatspi.ROLE_PUSH_BUTTON, ["OK", "Cancel"])
             program.screenshot("name_prompt")
+        expect_exact_title(caption)
         focus(caption)
         keys("ctrl+a")
         type_text(NAMES[caption])
@@ -193,6 +353,7 @@ def about_box(program, launcher):
     program.screenshot("launcher_menu")
     keys("Down", "Return")
     about = program.window("About Quorlin")
+    expect_exact_title("About Quorlin")
     expect(about, pyatspi.ROLE_LABEL, ["Quorlin Version 1.0"])
     expect(about, pyatspi.ROLE_PUSH_BUTTON, ["OK"])
     program.screenshot("about_box")
@@ -200,30 +361,9 @@ def about_box(program, launcher):
     program.window_gone("About Quorlin")
 
 
-def answer_bids(program):
-    """Seat 1 deals the first hand, so seat 4 bids first, then seats 3, 2 and 1."""
-    first = program.window(NAMES["Opponent 2 name"], timeout=DEAL_TIMEOUT)
-    expect(first, pyatspi.ROLE_RADIO_BUTTON, ["15", "20", "25", "30", "Pass"])
-    program.screenshot("table")
-    click(find(first, pyatspi.ROLE_RADIO_BUTTON, "20"))
-    click(find(first, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-    log("Dee bids 20")
-    for seat in ("Partner name", "Opponent 1 name", "Your name"):
-        name = NAMES[seat]
-        program.window(name)
-        focus(name)
-        keys("Return")  # "Pass" is chosen from the start
-        program.window_gone(name)
-    trump = program.window(NAMES["Opponent 2 name"])
-    expect(trump, pyatspi.ROLE_RADIO_BUTTON, ["Clubs", "Diamonds", "Hearts", "Spades"])
-    click(find(trump, pyatspi.ROLE_RADIO_BUTTON, "Hearts"))
-    click(find(trump, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-    program.window_gone(NAMES["Opponent 2 name"])
-    log("Dee names hearts")
-
-
 def play(program):
     launcher = program.window("Quorlin")
+    expect_exact_title("Quorlin")
     expect(launcher, pyatspi.ROLE_PUSH_BUTTON, ["Pick Names", "Start game", "Help", "Exit"])
     expect(launcher, pyatspi.ROLE_CHECK_BOX, ["Show all cards", "Double Shoots"])
     program.screenshot("launcher")
@@ -233,7 +373,8 @@ def play(program):
 
     click(find(launcher, pyatspi.ROLE_PUSH_BUTTON, "Start game"))
     table = program.window("Marl")
-    answer_bids(program)
+    expect_exact_title("Marl")
+    bid_by_keys(program)
     # The table now waits for seat 4's discard; its log tells the auction with the names given.
     story = ["Dee bids 20", "Cyd passes", "Bo passes", "Ann passes", "The bid is 20 by Dee",
              "Hearts are trumps", "Dee's turn to discard"]
@@ -243,8 +384,8 @@ def play(program):
     log("the log reads: " + "; ".join(story))
     expect(table, pyatspi.ROLE_PUSH_BUTTON, ["Close"])
     program.screenshot("table_discard")
-    click(find(table, pyatspi.ROLE_PUSH_BUTTON, "Close"))
-    program.window_gone("Marl")
+    play_hand_by_keys(program, table)
+    end_game_by_keys(program)
 
     click(find(program.window("Quorlin"), pyatspi.ROLE_PUSH_BUTTON, "Exit"))
     return program.exit_status()

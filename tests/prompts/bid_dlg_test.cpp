@@ -39,6 +39,8 @@ TEST_F(BidDlgTest, OffersOnlyTheBidsThatTopTheOneInForce) {
             EXPECT_EQ(enabled, c.enabled);
             for (int id : kOptions)
                 EXPECT_EQ(d.IsDlgButtonChecked(id), id == kPass) << "button " << id;
+            // The keyboard starts on the choice made, never on a bid one Space would make.
+            EXPECT_EQ(d.GetFocusId(), kPass);
             d.ClickDlgButton(IDOK);
         });
     }

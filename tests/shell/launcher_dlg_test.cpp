@@ -48,6 +48,9 @@ TEST_F(LauncherTest, StartsWithFourPlayersInTeamsOfTwoAndBothOptionsOff) {
     EXPECT_EQ(g_nGameType, 2u);
     EXPECT_FALSE(m_launcher.IsDlgButtonChecked(IDC_SHOW_ALL_CARDS));
     EXPECT_FALSE(m_launcher.IsDlgButtonChecked(IDC_DOUBLE_SHOOTS));
+    // Screen readers name the combos by their labels, not only by their values.
+    EXPECT_EQ(m_launcher.GetAccessibleName(IDC_PLAYERS), "Number of players");
+    EXPECT_EQ(m_launcher.GetAccessibleName(IDC_GAME_TYPE), "Game type");
 
     m_launcher.ClickDlgButton(IDC_START_GAME);
     EXPECT_EQ(g_nSides, 2u);

@@ -68,7 +68,7 @@ TEST_F(PickNamesTest, AsksEverySeatOnceInOrderWithItsCaption) {
                 {5, "Opponent 5 name"}, {6, "Opponent 6 name"}}},
         {4, 2, {{1, "Your name"}, {3, "Partner name"}, {2, "Opponent 1 name"}, {4, "Opponent 2 name"}}},
         {6, 2, {{1, "Your name"}, {3, "Partner 1 name"}, {2, "Opponent 1 name"}, {4, "Opponent 2 name"},
-                {5, "Opponent 1 name"}, {6, "Opponent 2 name"}}},
+                {5, "Player 5 name"}, {6, "Player 6 name"}}},
         {6, 3, {{1, "Your name"}, {3, "Partner 1 name"}, {5, "Partner 2 name"}, {2, "Opponent 1 name"},
                 {4, "Opponent 2 name"}, {6, "Opponent 3 name"}}},
     };

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every fixture that opens windows: the offscreen application, the manual clock (so
-// nothing fires until a test advances it), message boxes recorded instead of shown, and no modal
-// driver left behind for the next test.
+// nothing fires until a test advances it), message boxes recorded instead of shown, Yes/No
+// questions answered from the test, and no modal driver left behind for the next test.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -39,6 +39,10 @@ protected:
     void SetUp() override {
         SetMessageBoxRecorder([this](const std::string& text, const std::string& caption) {
             m_messages.push_back({text, caption});
+        });
+        SetQuestionAnswerer([this](const std::string& text, const std::string& caption) {
+            m_questions.push_back({text, caption});
+            return m_answer;
         });
     }
 
@@ -92,10 +96,13 @@ protected:
     }
 
     std::vector<ShownMessage> m_messages;
+    std::vector<ShownMessage> m_questions;  // Yes/No questions, answered with m_answer
+    int m_answer = IDYES;
 
 private:
     static void ClearSeams() {
         SetModalDriver(nullptr);
         SetMessageBoxRecorder(nullptr);
+        SetQuestionAnswerer(nullptr);
     }
 };

@@ -1,4 +1,4 @@
-// The action buttons draw a green block with their caption in black, centred.
+// The action buttons draw a green block with their caption in black, centred, and mark the focus.
 #include <string>
 #include <vector>
 
@@ -18,12 +18,17 @@ public:
     void DrawTextCentred(const std::string& text, const CRect& rect) override {
         calls.push_back(Format("text '%s' %d,%d,%d,%d", text.c_str(), rect.left, rect.top, rect.right, rect.bottom));
     }
+    bool HasFocus() const override { return focused; }
+    void DrawFocusRect(const CRect& rect) override {
+        calls.push_back(Format("focus %d,%d,%d,%d", rect.left, rect.top, rect.right, rect.bottom));
+    }
+    bool focused = false;
     std::vector<std::string> calls;
 };
 
 class ActionButton : public TableFixture {};
 
-TEST_F(ActionButton, GreenBlockWithTheCurrentCaptionInBlackInEveryState) {
+TEST_F(ActionButton, GreenBlockWithTheCurrentCaptionInBlackEnabledOrNot) {
     CTableDlg& table = OpenTable();
     const CRect rect{2, 3, 64, 35};
     const struct {
@@ -39,6 +44,16 @@ TEST_F(ActionButton, GreenBlockWithTheCurrentCaptionInBlackInEveryState) {
                                                       Format("text '%s' 2,3,64,35", c.caption)}))
             << c.caption;
     }
+}
+
+TEST_F(ActionButton, MarksTheKeyboardFocusOverTheCaption) {
+    CTableDlg& table = OpenTable();
+    table.SetDlgItemText(ActionButtonId(1), "&Play");
+    RecordingContext dc;
+    dc.focused = true;
+    table.m_btnAction[0].DrawItem(dc, CRect{0, 0, 60, 30});
+    EXPECT_EQ(dc.calls, (std::vector<std::string>{"fill 0,0,60,30 0/255/0", "text colour 0/0/0", "text '&Play' 0,0,60,30",
+                                                  "focus 0,0,60,30"}));
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(SeatNames, SeatControlsAreNamedBySeatAndRole) {
         {KeepBoxId(2, 3), "Keep card 3, Player 2"},
         {KeepBoxId(1, 1), "Keep card 1, [Bexa]"},
         {KeepBoxId(0, 2), "Keep kitty card 2"},
-        {ActionButtonId(4), "Action button, Player 4"},
+        {ActionButtonId(4), "Discard, Player 4"},
         {BidBoxId(1), "Bid, [Bexa]"},
         {DrawBoxId(5), "Cards drawn, [Fenna]"},
         {TricksBoxId(3), "Tricks, Player 3"},

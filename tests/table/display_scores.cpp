@@ -39,6 +39,8 @@ TEST_P(SideNames, ColumnsAreTitledWithTheSideNames) {
     for (std::size_t side = 0; side < c.titles.size(); ++side) {
         EXPECT_EQ(table.m_lcScores.GetColumnTitle(static_cast<int>(side)), Shown(c.titles[side])) << side;
         EXPECT_EQ(g_strSideName[side], Shown(c.titles[side])) << side;
+        // A title cut off by its column is whole in the tooltip and for screen readers.
+        EXPECT_EQ(table.m_lcScores.GetColumnFullTitle(static_cast<int>(side)), Shown(c.titles[side])) << side;
         EXPECT_EQ(table.m_lcScores.GetColumnWidth(static_cast<int>(side)), c.width);
         EXPECT_EQ(table.m_lcScores.GetItemText(0, static_cast<int>(side)), "");
     }

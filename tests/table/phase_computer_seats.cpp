@@ -335,8 +335,8 @@ TEST_F(ThinkingTest, TheBidStepWaitsForAThinkingComputerWithoutHoldingUpTheWindo
 TEST_F(ThinkingTest, ATableClosedMidThoughtWaitsForTheThoughtBeforeItsPlayerGoes) {
     OpenWithGatedSeatFour();
     EXPECT_FALSE(m_gate->answered);
-    m_table->ClickDlgButton(IDOK);  // the game goes while the computer still thinks
-    EXPECT_EQ(m_table->m_pGame, nullptr);
+    m_table->ClickDlgButton(IDOK);  // the table closes while the computer still thinks
+    EXPECT_FALSE(m_table->IsOpen());
     m_gate->Open();
     m_table.reset();
     EXPECT_TRUE(m_gate->answeredBeforeDestroyed);
