@@ -9,16 +9,14 @@
 #include "players/baseline_player.h"
 
 namespace {
-std::uint64_t Mix(std::uint64_t value)
-{
+std::uint64_t Mix(std::uint64_t value) {
     value += 0x9e3779b97f4a7c15ULL;
     value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
     value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
     return value ^ (value >> 31);
 }
 
-void Add(MatchResult& result, const GameOutcome& outcome, bool aIsTeam0)
-{
+void Add(MatchResult& result, const GameOutcome& outcome, bool aIsTeam0) {
     const u32 a = aIsTeam0 ? 0 : 1;
     const u32 b = 1 - a;
     ++result.games;
@@ -36,16 +34,12 @@ void Add(MatchResult& result, const GameOutcome& outcome, bool aIsTeam0)
 }
 }  // namespace
 
-std::unique_ptr<CSeatPlayer> MakePlayer(PlayerKind kind, std::uint64_t seed,
-                                        const StrongSettings& strong)
-{
-    if (kind == PlayerKind::Strong)
-        return std::make_unique<CStrongPlayer>(seed, strong);
+std::unique_ptr<CSeatPlayer> MakePlayer(PlayerKind kind, std::uint64_t seed, const StrongSettings& strong) {
+    if (kind == PlayerKind::Strong) return std::make_unique<CStrongPlayer>(seed, strong);
     return std::make_unique<CBaselinePlayer>();
 }
 
-GameOutcome PlayMatchGame(const MatchSettings& settings, u32 game)
-{
+GameOutcome PlayMatchGame(const MatchSettings& settings, u32 game) {
     const bool aIsTeam0 = game % 2 == 0;
     std::unique_ptr<CSeatPlayer> players[4];
     for (u32 seat = 1; seat <= 4; ++seat) {
@@ -53,13 +47,11 @@ GameOutcome PlayMatchGame(const MatchSettings& settings, u32 game)
         const std::uint64_t seed = Mix(settings.seed ^ Mix(game * 8ULL + seat));
         players[seat - 1] = MakePlayer(sideA ? settings.sideA : settings.sideB, seed, settings.strong);
     }
-    CSeatPlayer* const seats[4] = {players[0].get(), players[1].get(), players[2].get(),
-                                   players[3].get()};
+    CSeatPlayer* const seats[4] = {players[0].get(), players[1].get(), players[2].get(), players[3].get()};
     return PlayWholeGame(seats, Mix(settings.seed + game / 2), settings.maxHands);
 }
 
-MatchResult PlayMatch(const MatchSettings& settings, const std::function<void(u32)>& progress)
-{
+MatchResult PlayMatch(const MatchSettings& settings, const std::function<void(u32)>& progress) {
     const u32 games = settings.games + settings.games % 2;
     std::vector<GameOutcome> outcomes(games);
     std::atomic<u32> next{0};
@@ -70,25 +62,20 @@ MatchResult PlayMatch(const MatchSettings& settings, const std::function<void(u3
             outcomes[game] = PlayMatchGame(settings, game);
             std::lock_guard<std::mutex> lock(reportLock);
             ++finished;
-            if (progress)
-                progress(finished);
+            if (progress) progress(finished);
         }
     };
     std::vector<std::thread> threads;
-    for (u32 j = 1; j < std::max<u32>(settings.jobs, 1); ++j)
-        threads.emplace_back(work);
+    for (u32 j = 1; j < std::max<u32>(settings.jobs, 1); ++j) threads.emplace_back(work);
     work();
-    for (std::thread& thread : threads)
-        thread.join();
+    for (std::thread& thread : threads) thread.join();
 
     MatchResult result;
-    for (u32 game = 0; game < games; ++game)
-        Add(result, outcomes[game], game % 2 == 0);
+    for (u32 game = 0; game < games; ++game) Add(result, outcomes[game], game % 2 == 0);
     return result;
 }
 
-void WilsonInterval(u32 successes, u32 trials, double* low, double* high)
-{
+void WilsonInterval(u32 successes, u32 trials, double* low, double* high) {
     if (trials == 0) {
         *low = 0;
         *high = 1;

@@ -11,12 +11,12 @@
 enum class PlayerKind { Strong, Baseline };
 
 struct MatchSettings {
-    u32 games = 2000;          // rounded up to whole pairs
+    u32 games = 2000;  // rounded up to whole pairs
     std::uint64_t seed = 1;
     PlayerKind sideA = PlayerKind::Strong;
     PlayerKind sideB = PlayerKind::Baseline;
-    u32 jobs = 1;              // games played at once, one thread each
-    u32 maxHands = 200;        // a game still open after this many hands counts as unfinished
+    u32 jobs = 1;        // games played at once, one thread each
+    u32 maxHands = 200;  // a game still open after this many hands counts as unfinished
     StrongSettings strong;
 };
 
@@ -33,8 +33,7 @@ struct MatchResult {
     u32 madeB = 0;
 };
 
-std::unique_ptr<CSeatPlayer> MakePlayer(PlayerKind kind, std::uint64_t seed,
-                                        const StrongSettings& strong);
+std::unique_ptr<CSeatPlayer> MakePlayer(PlayerKind kind, std::uint64_t seed, const StrongSettings& strong);
 
 // Game g of a match: side A holds seats 1 and 3 in even games, 2 and 4 in odd ones.
 GameOutcome PlayMatchGame(const MatchSettings& settings, u32 game);

@@ -6,20 +6,16 @@
 #include <utility>
 
 namespace {
-[[noreturn]] void Refuse(const char* decision, u32 seat)
-{
+[[noreturn]] void Refuse(const char* decision, u32 seat) {
     throw std::logic_error(std::string("illegal ") + decision + " by seat " + std::to_string(seat));
 }
 
 class HandRunner {
 public:
     HandRunner(CSeatPlayer* const* seats, CPartnersGame& game, GameWatcher* watcher)
-        : m_seats(seats), m_game(game), m_watcher(watcher)
-    {
-    }
+        : m_seats(seats), m_game(game), m_watcher(watcher) {}
 
-    void Play(u32 dealer, const u32 deck[52])
-    {
+    void Play(u32 dealer, const u32 deck[52]) {
         m_deck = deck;
         m_nNext = 0;
         m_game.ResetHand();
@@ -28,10 +24,9 @@ public:
         Deal();
         Bid();
         NameTrumps();
-        for (u32 seat = First(); ; seat = NextPlayingSeat(seat)) {
+        for (u32 seat = First();; seat = NextPlayingSeat(seat)) {
             Discard(seat);
-            if (seat == dealer)
-                break;
+            if (seat == dealer) break;
         }
         Draw();
         PlayTricks();
@@ -42,32 +37,25 @@ private:
     u32 First() const { return NextPlayingSeat(m_record.dealer); }
     SeatView View(u32 seat) const { return ObserveSeat(m_game, m_record, seat); }
     CSeatPlayer& Player(u32 seat) const { return *m_seats[seat - 1]; }
-    void Notify(GameEvent event, u32 seat)
-    {
-        if (m_watcher != nullptr)
-            m_watcher->OnEvent(m_game, m_record, event, seat);
+    void Notify(GameEvent event, u32 seat) {
+        if (m_watcher != nullptr) m_watcher->OnEvent(m_game, m_record, event, seat);
     }
 
-    void Deal()
-    {
+    void Deal() {
         auto round = [&](u32 firstSlot, u32 lastSlot) {
             u32 seat = First();
             for (u32 n = 0; n < kPlayingSeats; ++n, seat = NextPlayingSeat(seat)) {
-                for (u32 slot = firstSlot; slot <= lastSlot; ++slot)
-                    m_game.PlaceCard(seat, slot, m_deck[m_nNext++]);
-                if (lastSlot == 5)
-                    m_game.SortHand(seat, false);
+                for (u32 slot = firstSlot; slot <= lastSlot; ++slot) m_game.PlaceCard(seat, slot, m_deck[m_nNext++]);
+                if (lastSlot == 5) m_game.SortHand(seat, false);
             }
         };
         round(1, 3);
-        for (u32 slot = 1; slot <= 3; ++slot)
-            m_game.PlaceCard(0, slot, m_deck[m_nNext++]);
+        for (u32 slot = 1; slot <= 3; ++slot) m_game.PlaceCard(0, slot, m_deck[m_nNext++]);
         round(4, 5);
         Notify(GameEvent::HandDealt, 0);
     }
 
-    void Bid()
-    {
+    void Bid() {
         m_game.m_nBidCount = 0;
         u32 highBidder = 0;
         u32 seat = First();
@@ -79,11 +67,9 @@ private:
             }
             const SeatView view = View(seat);
             const i32 bid = Player(seat).ChooseBid(view);
-            if (bid != 0 && !IsAllowedBid(view, bid))
-                Refuse("bid", seat);
+            if (bid != 0 && !IsAllowedBid(view, bid)) Refuse("bid", seat);
             m_record.bid[seat - 1] = bid;
-            if (bid == 0)
-                continue;
+            if (bid == 0) continue;
             highBidder = seat;
             ++m_game.m_nBidCount;
             m_game.m_nWinningBid = bid;
@@ -93,28 +79,23 @@ private:
         Notify(GameEvent::BiddingDone, 0);
     }
 
-    void NameTrumps()
-    {
+    void NameTrumps() {
         const u32 bidder = m_game.m_nWinningBidder;
         const u32 suit = Player(bidder).ChooseTrumps(View(bidder));
-        if (suit > 3)
-            Refuse("trump suit", bidder);
+        if (suit > 3) Refuse("trump suit", bidder);
         m_game.SetTrump(suit);
         Notify(GameEvent::TrumpsNamed, bidder);
     }
 
-    void Discard(u32 seat)
-    {
+    void Discard(u32 seat) {
         const bool isBidder = seat == m_game.m_nWinningBidder;
-        if (isBidder)
-            m_record.kittyShown = true;
+        if (isBidder) m_record.kittyShown = true;
         const KeepChoice choice = Player(seat).ChooseKeeps(View(seat));
         u32* hand = m_game.m_nHand[seat - 1];
         u32 emptied = 0;
         CardMask dropped = 0;
         for (u32 slot = 1; slot <= 5; ++slot) {
-            if (choice.keep[slot - 1] || !IsCard(hand[slot - 1]))
-                continue;
+            if (choice.keep[slot - 1] || !IsCard(hand[slot - 1])) continue;
             dropped |= CardBit(hand[slot - 1]);
             m_game.RemoveCard(seat, slot);
             ++emptied;
@@ -128,10 +109,8 @@ private:
                     continue;
                 }
                 u32 slot = from;
-                while (slot <= 5 && hand[slot - 1] != NO_CARD)
-                    ++slot;
-                if (slot > 5)
-                    Refuse("kitty keep", seat);  // the table would refuse the card
+                while (slot <= 5 && hand[slot - 1] != NO_CARD) ++slot;
+                if (slot > 5) Refuse("kitty keep", seat);  // the table would refuse the card
                 m_game.PlaceCard(seat, slot, card);
                 --emptied;
                 from = slot + 1;
@@ -144,27 +123,23 @@ private:
         Notify(GameEvent::SeatDiscarded, seat);
     }
 
-    void Draw()
-    {
+    void Draw() {
         u32 seat = First();
         for (u32 n = 0; n < kPlayingSeats; ++n, seat = NextPlayingSeat(seat)) {
             for (u32 slot = 1; slot <= 5; ++slot) {
-                if (m_game.m_nHand[seat - 1][slot - 1] == NO_CARD)
-                    m_game.PlaceCard(seat, slot, m_deck[m_nNext++]);
+                if (m_game.m_nHand[seat - 1][slot - 1] == NO_CARD) m_game.PlaceCard(seat, slot, m_deck[m_nNext++]);
             }
             m_game.SortHand(seat, true);
         }
         Notify(GameEvent::HandDrawn, 0);
     }
 
-    void PlayTricks()
-    {
+    void PlayTricks() {
         u32 seat = m_game.m_nWinningBidder;
         while (m_game.m_nTricksPlayed < 5) {
             const u32 slot = Player(seat).ChoosePlay(View(seat));
             m_game.ComputeLegalPlays(seat);
-            if (slot < 1 || slot > 5 || !IsCard(m_game.m_nHand[seat - 1][slot - 1]) ||
-                !m_game.IsLegalPlay(seat, slot))
+            if (slot < 1 || slot > 5 || !IsCard(m_game.m_nHand[seat - 1][slot - 1]) || !m_game.IsLegalPlay(seat, slot))
                 Refuse("card", seat);
             const u32 card = m_game.m_nHand[seat - 1][slot - 1];
             m_game.PlayCard(seat, slot, card);
@@ -190,20 +165,14 @@ private:
 };
 }  // namespace
 
-void ShuffledDeck(std::uint64_t dealSeed, u32 handIndex, u32 deck[52])
-{
-    std::seed_seq seq{static_cast<u32>(dealSeed), static_cast<u32>(dealSeed >> 32),
-                      handIndex};
+void ShuffledDeck(std::uint64_t dealSeed, u32 handIndex, u32 deck[52]) {
+    std::seed_seq seq{static_cast<u32>(dealSeed), static_cast<u32>(dealSeed >> 32), handIndex};
     std::mt19937 random(seq);
-    for (u32 card = 0; card < 52; ++card)
-        deck[card] = card;
-    for (u32 i = 51; i > 0; --i)
-        std::swap(deck[i], deck[random() % (i + 1)]);
+    for (u32 card = 0; card < 52; ++card) deck[card] = card;
+    for (u32 i = 51; i > 0; --i) std::swap(deck[i], deck[random() % (i + 1)]);
 }
 
-GameOutcome PlayWholeGame(CSeatPlayer* const seats[4], std::uint64_t dealSeed, u32 maxHands,
-                          GameWatcher* watcher)
-{
+GameOutcome PlayWholeGame(CSeatPlayer* const seats[4], std::uint64_t dealSeed, u32 maxHands, GameWatcher* watcher) {
     CPartnersGame game;
     HandRunner runner(seats, game, watcher);
     GameOutcome outcome;
@@ -215,10 +184,8 @@ GameOutcome PlayWholeGame(CSeatPlayer* const seats[4], std::uint64_t dealSeed, u
         runner.Play(dealer, deck);
         const u32 bidderTeam = CPartnersGame::GetTeam(game.m_nWinningBidder);
         ++outcome.contracts[bidderTeam];
-        if (game.m_nHandPoints[bidderTeam] >= 0)
-            ++outcome.contractsMade[bidderTeam];
-        for (u32 team = 0; team < 2; ++team)
-            outcome.handPoints[team] += game.m_nHandPoints[team];
+        if (game.m_nHandPoints[bidderTeam] >= 0) ++outcome.contractsMade[bidderTeam];
+        for (u32 team = 0; team < 2; ++team) outcome.handPoints[team] += game.m_nHandPoints[team];
         ++outcome.hands;
     }
     outcome.winningTeam = game.m_nWinningTeam;

@@ -7,7 +7,7 @@
 #include "players/seat_player.h"
 
 enum class GameEvent {
-    HandDealt,     // the 23 cards are out and sorted
+    HandDealt,  // the 23 cards are out and sorted
     BiddingDone,
     TrumpsNamed,
     SeatDiscarded,  // one seat's discard (and the bidder's kitty) settled
@@ -20,8 +20,7 @@ enum class GameEvent {
 class GameWatcher {
 public:
     virtual ~GameWatcher() = default;
-    virtual void OnEvent(const CPartnersGame& game, const HandRecord& record, GameEvent event,
-                         u32 seat) = 0;
+    virtual void OnEvent(const CPartnersGame& game, const HandRecord& record, GameEvent event, u32 seat) = 0;
 };
 
 struct GameOutcome {

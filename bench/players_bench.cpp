@@ -19,25 +19,20 @@ enum Kind { kBid, kTrumps, kKeeps, kPlay, kKinds };
 class ViewCollector : public CBaselinePlayer {
 public:
     explicit ViewCollector(std::vector<SeatView>* views) : m_views(views) {}
-    i32 ChooseBid(const SeatView& view) override
-    {
+    i32 ChooseBid(const SeatView& view) override {
         Keep(kBid, view);
         return CBaselinePlayer::ChooseBid(view);
     }
-    u32 ChooseTrumps(const SeatView& view) override
-    {
+    u32 ChooseTrumps(const SeatView& view) override {
         Keep(kTrumps, view);
         return CBaselinePlayer::ChooseTrumps(view);
     }
-    KeepChoice ChooseKeeps(const SeatView& view) override
-    {
+    KeepChoice ChooseKeeps(const SeatView& view) override {
         Keep(kKeeps, view);
         return CBaselinePlayer::ChooseKeeps(view);
     }
-    u32 ChoosePlay(const SeatView& view) override
-    {
-        if (CountCards(ScratchGame(view).LegalSlots()) > 1)
-            Keep(kPlay, view);
+    u32 ChoosePlay(const SeatView& view) override {
+        if (CountCards(ScratchGame(view).LegalSlots()) > 1) Keep(kPlay, view);
         return CBaselinePlayer::ChoosePlay(view);
     }
 
@@ -46,21 +41,18 @@ private:
     std::vector<SeatView>* m_views;
 };
 
-const std::vector<SeatView>& Views(Kind kind)
-{
+const std::vector<SeatView>& Views(Kind kind) {
     static const auto all = [] {
         std::vector<std::vector<SeatView>> views(kKinds);
         ViewCollector collector(views.data());
         CSeatPlayer* const seats[4] = {&collector, &collector, &collector, &collector};
-        for (std::uint64_t seed = 1; seed <= 6; ++seed)
-            PlayWholeGame(seats, seed, 12);
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) PlayWholeGame(seats, seed, 12);
         return views;
     }();
     return all[kind];
 }
 
-void Decide(CStrongPlayer& player, Kind kind, const SeatView& view)
-{
+void Decide(CStrongPlayer& player, Kind kind, const SeatView& view) {
     switch (kind) {
     case kBid: benchmark::DoNotOptimize(player.ChooseBid(view)); break;
     case kTrumps: benchmark::DoNotOptimize(player.ChooseTrumps(view)); break;
@@ -69,8 +61,7 @@ void Decide(CStrongPlayer& player, Kind kind, const SeatView& view)
     }
 }
 
-void BM_Decision(benchmark::State& state, Kind kind)
-{
+void BM_Decision(benchmark::State& state, Kind kind) {
     const std::vector<SeatView>& views = Views(kind);
     CStrongPlayer player(7);
     std::vector<double> times;
@@ -87,8 +78,7 @@ void BM_Decision(benchmark::State& state, Kind kind)
 }  // namespace
 
 // One pass over every collected view of each kind, so that the worst case is the worst of all.
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const char* const names[kKinds] = {"bid", "trumps", "keeps", "play"};
     for (int kind = 0; kind < kKinds; ++kind) {
         const auto iterations = static_cast<benchmark::IterationCount>(Views(static_cast<Kind>(kind)).size());

@@ -3,18 +3,14 @@
 
 #include <string_view>
 
-#include "simulation/game_simulation.h"
 #include "model/trace.h"
+#include "simulation/game_simulation.h"
 
 namespace {
 
-void DiscardLine(std::string_view line)
-{
-    benchmark::DoNotOptimize(line.data());
-}
+void DiscardLine(std::string_view line) { benchmark::DoNotOptimize(line.data()); }
 
-void RunGames(benchmark::State& state)
-{
+void RunGames(benchmark::State& state) {
     std::uint32_t seed = 1;
     double hands = 0;
     for (auto _ : state) {
@@ -27,15 +23,13 @@ void RunGames(benchmark::State& state)
 }
 
 // No sink: diagnostic lines are dropped before they are formatted.
-void BM_SimulationWithoutSink(benchmark::State& state)
-{
+void BM_SimulationWithoutSink(benchmark::State& state) {
     SetTraceSink(nullptr);
     RunGames(state);
 }
 
 // A sink that throws every line away: the cost of formatting them stays in.
-void BM_SimulationFormattingLines(benchmark::State& state)
-{
+void BM_SimulationFormattingLines(benchmark::State& state) {
     SetTraceSink(&DiscardLine);
     RunGames(state);
 }

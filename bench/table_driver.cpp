@@ -61,9 +61,7 @@ void TableDriver::OpenTable() {
         if (window->isVisible()) RestPointerOn(*window);
 }
 
-u32 TableDriver::HandsPlayed() const {
-    return m_table->m_pGame == nullptr ? 0 : m_table->m_pGame->m_nHandsPlayed;
-}
+u32 TableDriver::HandsPlayed() const { return m_table->m_pGame == nullptr ? 0 : m_table->m_pGame->m_nHandsPlayed; }
 
 unsigned TableDriver::ArmedStepTimer() const {
     for (const ArmedTimer& timer : ManualClock::Armed()) {

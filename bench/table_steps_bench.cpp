@@ -98,15 +98,33 @@ void BM_WholeGame(benchmark::State& state) {
 
 // Enough samples of each for a stable median; the rare steps need the most untimed play between.
 BENCHMARK_CAPTURE(BM_Step, DealTick, Step::kDealTick)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Step, BidTickToPrompt, Step::kBidTick)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Step, TrumpTickToPrompt, Step::kTrumpTick)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Step, DiscardTurn, Step::kDiscardTurn)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Step, DiscardPress, Step::kDiscardPress)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Step, BidTickToPrompt, Step::kBidTick)
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Step, TrumpTickToPrompt, Step::kTrumpTick)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Step, DiscardTurn, Step::kDiscardTurn)
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Step, DiscardPress, Step::kDiscardPress)
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Step, DrawTick, Step::kDrawTick)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Step, PlayTurn, Step::kPlayTurn)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Step, PlayPress, Step::kPlayPress)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Step, PlayPress, Step::kPlayPress)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Step, TrickEnd, Step::kTrickEnd)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Step, HandResult, Step::kHandResult)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Step, HandResult, Step::kHandResult)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

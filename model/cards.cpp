@@ -45,7 +45,8 @@ u32 GetCardOrder(u32 card, bool inTrumps)
 
 bool IsSpecialCard(u32 card)
 {
-    return card == ACE_OF_HEARTS || (IsCard(card) && (RankOf(card) == kRankFive || RankOf(card) == kRankJack));
+    return card == ACE_OF_HEARTS ||
+           (IsCard(card) && (RankOf(card) == kRankFive || RankOf(card) == kRankJack));
 }
 
 std::string CardText(u32 card)

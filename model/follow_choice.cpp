@@ -41,8 +41,7 @@ u32 CGame::FindLowestInSuit(u32 seatIndex, u32 suit)
 {
     if (seatIndex >= kSeats)
         return NO_CARD;
-    return FindRankedSlot(m_nHand[seatIndex], kHandSlots, false, RankWanted::Lowest,
-                          [&](u32, u32 card) {
-                              return SuitOf(card) == suit && !IsTrump(card, m_nTrumpSuit);
-                          });
+    return FindRankedSlot(
+        m_nHand[seatIndex], kHandSlots, false, RankWanted::Lowest,
+        [&](u32, u32 card) { return SuitOf(card) == suit && !IsTrump(card, m_nTrumpSuit); });
 }

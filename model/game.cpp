@@ -121,7 +121,8 @@ void CGame::RemoveCard(u32 seat, u32 slot)
             u32& count = m_nSuitCount[s][m_nTrumpSuit];
             if (count > 0)
                 --count;
-            Trace(FMT_COMPILE("Player {} now has {} {} (is trump)\n"), seat, count, SuitName(m_nTrumpSuit));
+            Trace(FMT_COMPILE("Player {} now has {} {} (is trump)\n"), seat, count,
+                  SuitName(m_nTrumpSuit));
         }
     } else if (IsCard(card)) {
         u32& count = m_nSuitCount[s][SuitOf(card)];

@@ -55,7 +55,7 @@ public:
     void PlaceCard(u32 seat, u32 slot, u32 card);  // seat 0 = kitty (slots 1..3)
     void RemoveCard(u32 seat, u32 slot);
     u32 PlayCard(u32 seat, u32 slot, u32 card);
-    bool IsKept(u32 seat, u32 slot);               // seat 0 = kitty
+    bool IsKept(u32 seat, u32 slot);  // seat 0 = kitty
     bool IsLegalPlay(u32 seat, u32 slot);
 
     static bool Beats(u32 card, u32 best, u32 trumpSuit);

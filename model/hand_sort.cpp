@@ -7,8 +7,8 @@
 
 namespace {
 constexpr i32 kSuitSpan = 14;
-constexpr i32 kTrumpBase = -56;     // every trump key lies below every other key
-constexpr i32 kEmptySlotKey = 1000; // an empty slot has no card; it sorts last
+constexpr i32 kTrumpBase = -56;      // every trump key lies below every other key
+constexpr i32 kEmptySlotKey = 1000;  // an empty slot has no card; it sorts last
 
 i32 SortKey(u32 card, bool trumpsKnown, u32 trumpSuit)
 {
@@ -32,8 +32,8 @@ void CGame::SortHand(u32 seat, bool trumpsKnown)
         i32 keyI = SortKey(hand[i], trumpsKnown, m_nTrumpSuit);
         for (u32 j = i + 1; j < kHandSlots; ++j) {
             const i32 keyJ = SortKey(hand[j], trumpsKnown, m_nTrumpSuit);
-            Trace(FMT_COMPILE("Player {} card# {} card {} value {} comp # {} card {} val {}\n"), seat, i,
-                  hand[i], keyI, j, hand[j], keyJ);
+            Trace(FMT_COMPILE("Player {} card# {} card {} value {} comp # {} card {} val {}\n"),
+                  seat, i, hand[i], keyI, j, hand[j], keyJ);
             if (keyJ < keyI) {
                 Trace(FMT_COMPILE("swapping\n"));
                 std::swap(hand[i], hand[j]);

@@ -42,7 +42,8 @@ void CGame::ComputeLegalPlays(u32 seat)
         if (trumps == 0) {
             Trace(FMT_COMPILE("Trump led, player {} has no trumps\n"), seat);
             if (mustPlayHeart) {
-                Trace(FMT_COMPILE("Ace of heart led, player {} must play one of {} hearts\n"), seat, hearts);
+                Trace(FMT_COMPILE("Ace of heart led, player {} must play one of {} hearts\n"), seat,
+                      hearts);
                 allowOnly(isHeart);
             } else {
                 allowOnly(anyCard);
@@ -71,11 +72,12 @@ void CGame::ComputeLegalPlays(u32 seat)
     const u32 ledSuit = SuitOf(led);
     const u32 followers = SuitCountOf(*this, seat, ledSuit);
     if (followers == 0) {
-        Trace(FMT_COMPILE("Offsuit led, player {} has no {}, can play anything\n"), seat, SuitName(ledSuit));
+        Trace(FMT_COMPILE("Offsuit led, player {} has no {}, can play anything\n"), seat,
+              SuitName(ledSuit));
         allowOnly(anyCard);
         return;
     }
-    Trace(FMT_COMPILE("Offsuit led, player {} must play one of {} {} or one of {} trumps\n"), seat, followers,
-          SuitName(ledSuit), trumps);
+    Trace(FMT_COMPILE("Offsuit led, player {} must play one of {} {} or one of {} trumps\n"), seat,
+          followers, SuitName(ledSuit), trumps);
     allowOnly([&](u32 card) { return SuitOf(card) == ledSuit || isTrump(card); });
 }

@@ -7,10 +7,22 @@ constexpr u32 kPlayingSeats = 4;  // the game deals to and plays seats 1..4
 constexpr u32 kHandSlots = 5;
 constexpr u32 kKittySlots = 3;
 
-constexpr bool IsSeat(u32 seat) { return seat >= 1 && seat <= kSeats; }
-constexpr bool IsHandSlot(u32 slot) { return slot >= 1 && slot <= kHandSlots; }
-constexpr bool IsKittySlot(u32 slot) { return slot >= 1 && slot <= kKittySlots; }
-constexpr bool IsSuit(u32 suit) { return suit < 4; }
+constexpr bool IsSeat(u32 seat)
+{
+    return seat >= 1 && seat <= kSeats;
+}
+constexpr bool IsHandSlot(u32 slot)
+{
+    return slot >= 1 && slot <= kHandSlots;
+}
+constexpr bool IsKittySlot(u32 slot)
+{
+    return slot >= 1 && slot <= kKittySlots;
+}
+constexpr bool IsSuit(u32 suit)
+{
+    return suit < 4;
+}
 
 // The seat's count of a suit; 0 for a seat or suit out of range (trumps not named included).
 inline u32 SuitCountOf(const CGame& game, u32 seat, u32 suit)

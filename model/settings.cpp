@@ -15,8 +15,8 @@ bool g_bComputerSeat[4] = {};
 const char* const g_strGameTypeName[3] = {"Cutthroat", "Teams of 2", "Teams of 3"};
 
 const char* const g_strDefaultName[18] = {
-    "Bexa", "Corvella", "Dasko", "Elbin", "Fenna", "Gisla", "Hobb",  "Ivo",   "Jory",
-    "Kesta", "Lunet", "Mirra", "Nodd", "Orvel", "Pask", "Quenna", "Rusk", "Sevrin",
+    "Bexa",  "Corvella", "Dasko", "Elbin", "Fenna", "Gisla", "Hobb",   "Ivo",  "Jory",
+    "Kesta", "Lunet",    "Mirra", "Nodd",  "Orvel", "Pask",  "Quenna", "Rusk", "Sevrin",
 };
 
 std::string DisplayName(std::uint32_t seat)

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-extern std::uint32_t g_nPlayers;      // 2..6 once the launcher has run
-extern std::uint32_t g_nGameType;     // 1 Cutthroat, 2 Teams of 2, 3 Teams of 3
-extern std::uint32_t g_nSides;        // g_nPlayers / g_nGameType
+extern std::uint32_t g_nPlayers;        // 2..6 once the launcher has run
+extern std::uint32_t g_nGameType;       // 1 Cutthroat, 2 Teams of 2, 3 Teams of 3
+extern std::uint32_t g_nSides;          // g_nPlayers / g_nGameType
 extern std::string g_strPlayerName[6];  // per seat 1..6 (index seat - 1); empty = unnamed
 extern std::string g_strSideName[6];    // per side; one per possible side
 extern bool g_bShowAllCards;

@@ -15,8 +15,8 @@ u32 FindRankedSlot(const u32* cards, u32 slots, bool inTrumps, RankWanted wanted
         if (!IsCard(card) || !accept(i, card))
             continue;
         const u32 position = GetCardOrder(card, inTrumps);
-        const bool better = wanted == RankWanted::Highest ? position < foundPosition
-                                                          : position > foundPosition;
+        const bool better =
+            wanted == RankWanted::Highest ? position < foundPosition : position > foundPosition;
         if (found == NO_CARD || better) {
             found = i;
             foundPosition = position;

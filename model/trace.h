@@ -12,7 +12,7 @@ using TraceSink = void (*)(std::string_view line);
 constexpr bool g_bDiagnostics = true;  // the program-wide switch; always on
 
 void SetTraceSink(TraceSink sink);  // nullptr discards every line
-bool TraceHasSink();  // false too while a TraceSilence is alive on this thread
+bool TraceHasSink();                // false too while a TraceSilence is alive on this thread
 
 // Silences this thread's lines while it lives: a computer player's imagined games run the
 // model's own operations, and their lines would read as moves of the real game.

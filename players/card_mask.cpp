@@ -5,8 +5,7 @@
 #include "model/game.h"
 
 namespace {
-TrumpRules BuildRules(u32 trumpSuit)
-{
+TrumpRules BuildRules(u32 trumpSuit) {
     TrumpRules rules{};
     for (u32 card = 0; card < 52; ++card) {
         if (IsTrump(card, trumpSuit)) {
@@ -19,8 +18,7 @@ TrumpRules BuildRules(u32 trumpSuit)
     }
     for (u32 best = 0; best < 52; ++best) {
         for (u32 card = 0; card < 52; ++card) {
-            if (card != best && CGame::Beats(card, best, trumpSuit))
-                rules.beatenBy[best] |= CardBit(card);
+            if (card != best && CGame::Beats(card, best, trumpSuit)) rules.beatenBy[best] |= CardBit(card);
             // A top-three trump ranked above a led trump may be withheld.
             if (Holds(rules.trumps, best) && Holds(rules.trumps, card) && IsSpecialCard(card) &&
                 GetCardOrder(card, true) < GetCardOrder(best, true))
@@ -34,8 +32,7 @@ TrumpRules BuildRules(u32 trumpSuit)
         for (u32 position = 0; position < 14; ++position) {
             const i32 trumpCard = g_nTrumpOrder[trumpSuit][position];
             if (suit == trumpSuit) {
-                if (trumpCard >= 0)
-                    order[suit][length[suit]++] = static_cast<u32>(trumpCard);
+                if (trumpCard >= 0) order[suit][length[suit]++] = static_cast<u32>(trumpCard);
             } else if (position < 13) {
                 const i32 card = g_nOffsuitOrder[suit][position];
                 if (card >= 0 && card != static_cast<i32>(ACE_OF_HEARTS))
@@ -43,8 +40,7 @@ TrumpRules BuildRules(u32 trumpSuit)
             }
         }
     }
-    for (u32 card = 0; card < 52; ++card)
-        rules.nextLower[card] = NO_CARD;
+    for (u32 card = 0; card < 52; ++card) rules.nextLower[card] = NO_CARD;
     for (u32 group = 0; group < 4; ++group) {
         for (u32 i = 0; i + 1 < length[group]; ++i) {
             const u32 high = order[group][i];
@@ -56,20 +52,16 @@ TrumpRules BuildRules(u32 trumpSuit)
 }
 }  // namespace
 
-bool PlayAlike(u32 high, u32 low)
-{
+bool PlayAlike(u32 high, u32 low) {
     return high != ACE_OF_HEARTS && low != ACE_OF_HEARTS && IsSpecialCard(high) == IsSpecialCard(low);
 }
 
-const TrumpRules& RulesFor(u32 trumpSuit)
-{
-    static const std::array<TrumpRules, 4> all = {BuildRules(0), BuildRules(1), BuildRules(2),
-                                                  BuildRules(3)};
+const TrumpRules& RulesFor(u32 trumpSuit) {
+    static const std::array<TrumpRules, 4> all = {BuildRules(0), BuildRules(1), BuildRules(2), BuildRules(3)};
     return all[trumpSuit < 4 ? trumpSuit : 0];
 }
 
-u32 TrickWinner(const TrumpRules& rules, const u32* cards, u32 count, u32* winnerIndex)
-{
+u32 TrickWinner(const TrumpRules& rules, const u32* cards, u32 count, u32* winnerIndex) {
     u32 best = cards[0];
     u32 index = 0;
     for (u32 i = 1; i < count; ++i) {
@@ -78,7 +70,6 @@ u32 TrickWinner(const TrumpRules& rules, const u32* cards, u32 count, u32* winne
             index = i;
         }
     }
-    if (winnerIndex != nullptr)
-        *winnerIndex = index;
+    if (winnerIndex != nullptr) *winnerIndex = index;
     return best;
 }

@@ -7,7 +7,7 @@
 struct ImaginedDeal {
     CardMask hand[4] = {};  // index seat - 1, five cards each
     CardMask kitty = 0;
-    u32 deck[52] = {};      // the cards left to draw, in drawing order
+    u32 deck[52] = {};  // the cards left to draw, in drawing order
     u32 deckCount = 0;
 };
 
@@ -27,5 +27,4 @@ struct Contract {
 
 // Plays the hand out from the discard: `seat` keeps `ownKeep`, every other seat keeps by the
 // simple rule; returns the score difference for the seat's team with best play on both sides.
-int PlayOutHand(const ImaginedDeal& deal, const Contract& contract, u32 seat, CardMask ownKeep,
-                PlaySolver& solver);
+int PlayOutHand(const ImaginedDeal& deal, const Contract& contract, u32 seat, CardMask ownKeep, PlaySolver& solver);

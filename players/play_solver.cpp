@@ -11,57 +11,46 @@ constexpr int kMostPoints = 60;  // a sweep against a set at 30
 constexpr std::uint64_t kEmptyKey = ~std::uint64_t{0};
 // The seat's legal cards, strongest first, leaving out a card that plays exactly like a higher
 // one of the same hand: nothing still in play or decisive lies between them.
-u32 OrderedMoves(const PlayPosition& p, u32 seat, const TrumpRules& rules, u32* moves)
-{
+u32 OrderedMoves(const PlayPosition& p, u32 seat, const TrumpRules& rules, u32* moves) {
     const CardMask hand = p.hand[seat - 1];
     const CardMask legal = LegalCards(rules, hand, p.cardsInTrick == 0 ? NO_CARD : p.trick[0]);
     CardMask present = p.hand[0] | p.hand[1] | p.hand[2] | p.hand[3];
-    for (u32 i = 0; i < p.cardsInTrick; ++i)
-        present |= CardBit(p.trick[i]);
-    if (p.bestTrump != NO_CARD)
-        present |= CardBit(p.bestTrump);
+    for (u32 i = 0; i < p.cardsInTrick; ++i) present |= CardBit(p.trick[i]);
+    if (p.bestTrump != NO_CARD) present |= CardBit(p.bestTrump);
     CardMask twins = 0;
     for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
         const u32 card = FirstCard(rest);
         u32 lower = rules.nextLower[card];
-        while (lower != NO_CARD && !Holds(present, lower))
-            lower = rules.nextLower[lower];
-        if (lower != NO_CARD && Holds(legal, lower) && PlayAlike(card, lower))
-            twins |= CardBit(lower);
+        while (lower != NO_CARD && !Holds(present, lower)) lower = rules.nextLower[lower];
+        if (lower != NO_CARD && Holds(legal, lower) && PlayAlike(card, lower)) twins |= CardBit(lower);
     }
     u32 count = 0;
     for (CardMask rest = legal & ~twins; rest != 0; rest &= rest - 1) {
         const u32 card = FirstCard(rest);
         u32 j = count++;
-        for (; j > 0 && PlayStrength(rules, moves[j - 1]) < PlayStrength(rules, card); --j)
-            moves[j] = moves[j - 1];
+        for (; j > 0 && PlayStrength(rules, moves[j - 1]) < PlayStrength(rules, card); --j) moves[j] = moves[j - 1];
         moves[j] = card;
     }
     return count;
 }
 }  // namespace
 
-u32 PlayPosition::SeatToPlay() const
-{
+u32 PlayPosition::SeatToPlay() const {
     u32 seat = leader;
-    for (u32 i = 0; i < cardsInTrick; ++i)
-        seat = NextPlayingSeat(seat);
+    for (u32 i = 0; i < cardsInTrick; ++i) seat = NextPlayingSeat(seat);
     return seat;
 }
 
-void PlayPosition::Play(u32 card)
-{
+void PlayPosition::Play(u32 card) {
     const u32 seat = SeatToPlay();
     hand[seat - 1] &= ~CardBit(card);
     trick[cardsInTrick++] = card;
-    if (cardsInTrick < 4)
-        return;
+    if (cardsInTrick < 4) return;
     const TrumpRules& rules = RulesFor(trumpSuit);
     u32 index = 0;
     const u32 best = TrickWinner(rules, trick, 4, &index);
     u32 winner = leader;
-    for (u32 i = 0; i < index; ++i)
-        winner = NextPlayingSeat(winner);
+    for (u32 i = 0; i < index; ++i) winner = NextPlayingSeat(winner);
     ++tricksWon[TeamOf(winner)];
     if (Holds(rules.trumps, best) &&
         (bestTrump == NO_CARD || rules.trumpPosition[best] < rules.trumpPosition[bestTrump])) {
@@ -72,21 +61,17 @@ void PlayPosition::Play(u32 card)
     cardsInTrick = 0;
 }
 
-void ScorePosition(const PlayPosition& done, i32 points[2])
-{
+void ScorePosition(const PlayPosition& done, i32 points[2]) {
     for (u32 team = 0; team < 2; ++team) {
         points[team] = 5 * static_cast<i32>(done.tricksWon[team]);
-        if (done.bestTrump != NO_CARD && done.bestTeam == team)
-            points[team] += 5;
+        if (done.bestTrump != NO_CARD && done.bestTeam == team) points[team] += 5;
     }
-    if (points[done.bidderTeam] < done.bid)
-        points[done.bidderTeam] = -done.bid;
+    if (points[done.bidderTeam] < done.bid) points[done.bidderTeam] = -done.bid;
 }
 
 PlaySolver::PlaySolver() : m_table(std::size_t{1} << kTableBits, Entry{kEmptyKey, 0, 0, 0}) {}
 
-std::uint64_t PlaySolver::KeyOf(const PlayPosition& p) const
-{
+std::uint64_t PlaySolver::KeyOf(const PlayPosition& p) const {
     CardMask cards = p.hand[0] | p.hand[1] | p.hand[2] | p.hand[3];
     std::uint64_t key = cards;
     key |= std::uint64_t{p.leader - 1} << 52;
@@ -95,16 +80,14 @@ std::uint64_t PlaySolver::KeyOf(const PlayPosition& p) const
     return key;
 }
 
-int PlaySolver::Solve(const PlayPosition& position)
-{
+int PlaySolver::Solve(const PlayPosition& position) {
     ++m_nGeneration;
     return Bisect(position);
 }
 
 // The exact value by tests of one bound at a time: each narrow search prunes far more than one
 // full-window search, and the table carries what each learnt into the next.
-int PlaySolver::Bisect(const PlayPosition& position)
-{
+int PlaySolver::Bisect(const PlayPosition& position) {
     int low = -kMostPoints;
     int high = kMostPoints;
     while (low < high) {
@@ -117,8 +100,7 @@ int PlaySolver::Bisect(const PlayPosition& position)
     return low;
 }
 
-void PlaySolver::SolveMoves(const PlayPosition& position, const u32* cards, u32 count, int* values)
-{
+void PlaySolver::SolveMoves(const PlayPosition& position, const u32* cards, u32 count, int* values) {
     ++m_nGeneration;
     for (u32 i = 0; i < count; ++i) {
         PlayPosition next = position;
@@ -127,8 +109,7 @@ void PlaySolver::SolveMoves(const PlayPosition& position, const u32* cards, u32 
     }
 }
 
-int PlaySolver::Search(const PlayPosition& p, int alpha, int beta)
-{
+int PlaySolver::Search(const PlayPosition& p, int alpha, int beta) {
     ++m_nNodes;
     if (p.TricksPlayed() == 5) {
         i32 points[2];
@@ -143,14 +124,11 @@ int PlaySolver::Search(const PlayPosition& p, int alpha, int beta)
         key = KeyOf(p);
         entry = &m_table[(key ^ (key >> 29) ^ (key >> 47)) & ((1u << kTableBits) - 1)];
         if (entry->key == key && entry->generation == m_nGeneration) {
-            if (entry->lower >= beta)
-                return entry->lower;
-            if (entry->upper <= alpha)
-                return entry->upper;
+            if (entry->lower >= beta) return entry->lower;
+            if (entry->upper <= alpha) return entry->upper;
             alpha = std::max<int>(alpha, entry->lower);
             beta = std::min<int>(beta, entry->upper);
-            if (alpha >= beta)
-                return entry->lower;
+            if (alpha >= beta) return entry->lower;
         }
     }
     const int alphaIn = alpha;
@@ -173,14 +151,11 @@ int PlaySolver::Search(const PlayPosition& p, int alpha, int beta)
             best = std::min(best, value);
             beta = std::min(beta, value);
         }
-        if (alpha >= beta)
-            break;
+        if (alpha >= beta) break;
     }
     if (entry != nullptr) {
-        Entry stored{key, m_nGeneration, static_cast<std::int8_t>(-kInfinity),
-                     static_cast<std::int8_t>(kInfinity)};
-        if (entry->key == key && entry->generation == m_nGeneration)
-            stored = *entry;
+        Entry stored{key, m_nGeneration, static_cast<std::int8_t>(-kInfinity), static_cast<std::int8_t>(kInfinity)};
+        if (entry->key == key && entry->generation == m_nGeneration) stored = *entry;
         if (best <= alphaIn)
             stored.upper = static_cast<std::int8_t>(best);
         else if (best >= betaIn)

@@ -11,7 +11,7 @@ struct PlayPosition {
     CardMask hand[4] = {};  // index seat - 1: the cards each seat still holds
     u32 trick[4] = {};      // cards played to the current trick, in playing order
     u32 cardsInTrick = 0;
-    u32 leader = 1;         // seat that led the current trick
+    u32 leader = 1;  // seat that led the current trick
     u32 tricksWon[2] = {0, 0};
     u32 bestTrump = NO_CARD;  // highest trump that has won a trick so far
     u32 bestTeam = 0;         // team that took it

@@ -2,59 +2,46 @@
 
 #include "model/seat_bounds.h"
 
-void HandRecord::Start(u32 dealerSeat)
-{
+void HandRecord::Start(u32 dealerSeat) {
     *this = HandRecord{};
     dealer = dealerSeat;
 }
 
-void HandRecord::RecordPlay(u32 seat, u32 card)
-{
-    if (playedCount < 20)
-        played[playedCount++] = {seat, card};
+void HandRecord::RecordPlay(u32 seat, u32 card) {
+    if (playedCount < 20) played[playedCount++] = {seat, card};
 }
 
-CardMask SeatView::HandCards() const
-{
+CardMask SeatView::HandCards() const {
     CardMask cards = 0;
     for (u32 card : hand) {
-        if (IsCard(card))
-            cards |= CardBit(card);
+        if (IsCard(card)) cards |= CardBit(card);
     }
     return cards;
 }
 
-CardMask SeatView::KnownCards() const
-{
+CardMask SeatView::KnownCards() const {
     CardMask cards = HandCards() | ownDiscards;
     for (u32 k = 0; k < 3; ++k) {
-        if (IsCard(kitty[k]))
-            cards |= CardBit(kitty[k]);
+        if (IsCard(kitty[k])) cards |= CardBit(kitty[k]);
     }
-    for (u32 i = 0; i < playedCount; ++i)
-        cards |= CardBit(played[i].card);
+    for (u32 i = 0; i < playedCount; ++i) cards |= CardBit(played[i].card);
     return cards;
 }
 
-u32 SeatView::CardsPlayedBy(u32 seatOf) const
-{
+u32 SeatView::CardsPlayedBy(u32 seatOf) const {
     u32 count = 0;
-    for (u32 i = 0; i < playedCount; ++i)
-        count += played[i].seat == seatOf ? 1 : 0;
+    for (u32 i = 0; i < playedCount; ++i) count += played[i].seat == seatOf ? 1 : 0;
     return count;
 }
 
 namespace {
 // What a follower's card says about the rest of its hand, under the rules of following.
-CardMask ImpliedAbsent(const TrumpRules& rules, u32 led, u32 card)
-{
+CardMask ImpliedAbsent(const TrumpRules& rules, u32 led, u32 card) {
     if (Holds(rules.trumps, led)) {
-        if (Holds(rules.trumps, card))
-            return 0;
+        if (Holds(rules.trumps, card)) return 0;
         // No trump it would have had to play, and no heart when the ace of hearts forced one.
         CardMask absent = rules.trumps & ~rules.renegableOver[led];
-        if (led == ACE_OF_HEARTS && !Holds(rules.plainSuit[kHearts], card))
-            absent |= rules.plainSuit[kHearts];
+        if (led == ACE_OF_HEARTS && !Holds(rules.plainSuit[kHearts], card)) absent |= rules.plainSuit[kHearts];
         return absent;
     }
     const CardMask ledSuit = rules.plainSuit[SuitOf(led)];
@@ -62,8 +49,7 @@ CardMask ImpliedAbsent(const TrumpRules& rules, u32 led, u32 card)
 }
 }  // namespace
 
-SeatView ObserveSeat(const CPartnersGame& game, const HandRecord& record, u32 seat)
-{
+SeatView ObserveSeat(const CPartnersGame& game, const HandRecord& record, u32 seat) {
     SeatView view;
     view.seat = seat;
     view.dealer = record.dealer;
@@ -85,17 +71,14 @@ SeatView ObserveSeat(const CPartnersGame& game, const HandRecord& record, u32 se
         view.trumpSuit = game.m_nTrumpSuit;
     }
     if (seat >= 1 && seat <= kPlayingSeats) {
-        for (u32 slot = 0; slot < 5; ++slot)
-            view.hand[slot] = game.m_nHand[seat - 1][slot];
+        for (u32 slot = 0; slot < 5; ++slot) view.hand[slot] = game.m_nHand[seat - 1][slot];
         view.ownDiscards = record.discarded[seat - 1];
     }
     if (view.IsBidder() && record.kittyShown) {
-        for (u32 k = 0; k < 3; ++k)
-            view.kitty[k] = game.m_nKitty[k];
+        for (u32 k = 0; k < 3; ++k) view.kitty[k] = game.m_nKitty[k];
     }
     view.playedCount = record.playedCount;
-    for (u32 i = 0; i < record.playedCount; ++i)
-        view.played[i] = record.played[i];
+    for (u32 i = 0; i < record.playedCount; ++i) view.played[i] = record.played[i];
     if (IsSuit(view.trumpSuit)) {
         const TrumpRules& rules = RulesFor(view.trumpSuit);
         for (u32 i = 0; i < view.playedCount; ++i) {

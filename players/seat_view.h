@@ -18,10 +18,10 @@ struct HandRecord {
     u32 dealer = 0;
     i32 bid[kPlayingSeats] = {kNotAsked, kNotAsked, kNotAsked, kNotAsked};  // 0 = pass
     bool biddingOver = false;
-    bool kittyShown = false;                     // the bidder's discard turn has come
-    CardMask discarded[kPlayingSeats] = {};      // each seat's own discards, kitty drops included
+    bool kittyShown = false;                 // the bidder's discard turn has come
+    CardMask discarded[kPlayingSeats] = {};  // each seat's own discards, kitty drops included
     bool discardDone[kPlayingSeats] = {};
-    u32 drawCount[kPlayingSeats] = {};           // shown on the table once the seat has discarded
+    u32 drawCount[kPlayingSeats] = {};  // shown on the table once the seat has discarded
     PlayedCard played[20] = {};
     u32 playedCount = 0;
 
@@ -33,8 +33,8 @@ struct SeatView {
     u32 seat = 0;
     u32 dealer = 0;
     i32 bid[kPlayingSeats] = {};
-    i32 highBid = 0;          // during the bidding the bid to beat, after it the winning bid
-    u32 highBidder = 0;       // 0 while nobody has bid
+    i32 highBid = 0;     // during the bidding the bid to beat, after it the winning bid
+    u32 highBidder = 0;  // 0 while nobody has bid
     bool biddingOver = false;
     u32 trumpSuit = NO_TRUMP;
     u32 hand[5] = {NO_CARD, NO_CARD, NO_CARD, NO_CARD, NO_CARD};

@@ -8,13 +8,13 @@
 #include "players/seat_player.h"
 
 struct StrongSettings {
-    u32 playDeals = 20;      // deals per card played
-    u32 keepDeals = 8;       // deals per keep compared
-    u32 trumpDeals = 8;      // deals per suit when bidding or naming trumps
-    u32 bidSuits = 2;        // suits judged for a bid, the most promising by their top trumps
-    u32 trumpSuits = 3;      // suits judged when naming trumps
-    int passValue = 0;       // what passing is worth, in points of difference
-    int partnerMargin = 6;   // how much better than passing a bid over the partner must be
+    u32 playDeals = 20;     // deals per card played
+    u32 keepDeals = 8;      // deals per keep compared
+    u32 trumpDeals = 8;     // deals per suit when bidding or naming trumps
+    u32 bidSuits = 2;       // suits judged for a bid, the most promising by their top trumps
+    u32 trumpSuits = 3;     // suits judged when naming trumps
+    int passValue = 0;      // what passing is worth, in points of difference
+    int partnerMargin = 6;  // how much better than passing a bid over the partner must be
 };
 
 class CStrongPlayer : public CSeatPlayer {

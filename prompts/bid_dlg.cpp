@@ -13,18 +13,11 @@ constexpr int kHighestBidChoice = 3;
 }  // namespace
 
 CBidDlg::CBidDlg(CDialog* parent, u32 currentBid, u32 seat, bool dealer, int x, int y)
-    : CDialog(IDD_BID, parent),
-      m_nCurrentBid(currentBid),
-      m_nSeat(seat),
-      m_bDealer(dealer),
-      m_nPosX(x),
-      m_nPosY(y) {
+    : CDialog(IDD_BID, parent), m_nCurrentBid(currentBid), m_nSeat(seat), m_bDealer(dealer), m_nPosX(x), m_nPosY(y) {
     OnClickedRange(kFirstOption, kFirstOption + kOptionCount - 1, [this](int id) { OnChoice(id); });
 }
 
-void CBidDlg::DoDataExchange(CDataExchange& dx) {
-    DDX_Radio(dx, kFirstOption, m_nChoice);
-}
+void CBidDlg::DoDataExchange(CDataExchange& dx) { DDX_Radio(dx, kFirstOption, m_nChoice); }
 
 bool CBidDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -33,8 +26,7 @@ bool CBidDlg::OnInitDialog() {
 
     // A bid must top the one in force; only the dealer may hold at 30. "Pass" always stays.
     for (int choice = 0; choice < kPassChoice && kBidOfChoice[choice] <= m_nCurrentBid; ++choice) {
-        if (!(choice == kHighestBidChoice && m_bDealer))
-            EnableControl(kFirstOption + choice, false);
+        if (!(choice == kHighestBidChoice && m_bDealer)) EnableControl(kFirstOption + choice, false);
     }
 
     m_nBid = 0;
@@ -50,8 +42,7 @@ bool CBidDlg::OnInitDialog() {
 
 void CBidDlg::OnChoice(int /*id*/) {
     UpdateData(true);
-    if (m_nChoice >= 0 && m_nChoice < kOptionCount)
-        m_nBid = kBidOfChoice[m_nChoice];
+    if (m_nChoice >= 0 && m_nChoice < kOptionCount) m_nBid = kBidOfChoice[m_nChoice];
 }
 
 void CBidDlg::OnTimer(unsigned id) {

@@ -19,8 +19,7 @@ void CNameDlg::DoDataExchange(CDataExchange& dx) {
 
 bool CNameDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (const char* name : g_strDefaultName)
-        m_cbNames.AddString(name);
+    for (const char* name : g_strDefaultName) m_cbNames.AddString(name);
     m_cbNames.SetCurSel(0);
 
     if (m_nSeat != 0)
@@ -40,7 +39,6 @@ void CNameDlg::OnOK() {
     UpdateData(true);
     // A name stays on one line of the table and hides nothing in it.
     m_strName = WithControlsAsSpaces(m_strName);
-    if (m_pTarget)
-        *m_pTarget = m_strName;
+    if (m_pTarget) *m_pTarget = m_strName;
     CDialog::OnOK();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The prompt that asks for one player's name.
-#include "model/cards.h"  // u32
 #include <string>
+#include "model/cards.h"  // u32
 #include "toolkit/dialog.h"
 
 class CNameDlg : public CDialog {
@@ -13,7 +13,7 @@ public:
     bool m_bYou;
     bool m_bPartner;
     u32 m_nNumber;
-    std::string* m_pTarget;  // the seat's player name; not owned
+    std::string* m_pTarget;     // the seat's player name; not owned
     std::uint32_t m_nSeat = 0;  // when set, the caption names this seat instead
 
 protected:

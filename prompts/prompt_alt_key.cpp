@@ -4,11 +4,9 @@
 namespace {
 constexpr unsigned kAltKeyTimer = 1;
 constexpr unsigned kAltKeyDelayMs = 1000;
-}
+}  // namespace
 
-unsigned StartAltKeyTimer(CDialog& prompt) {
-    return prompt.SetTimer(kAltKeyTimer, kAltKeyDelayMs);
-}
+unsigned StartAltKeyTimer(CDialog& prompt) { return prompt.SetTimer(kAltKeyTimer, kAltKeyDelayMs); }
 
 void DeliverAltKey(CDialog& prompt, unsigned timerId) {
     prompt.KillTimer(timerId);

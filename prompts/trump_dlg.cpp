@@ -14,9 +14,7 @@ CTrumpDlg::CTrumpDlg(CDialog* parent, u32 seat, int x, int y)
     OnClickedRange(kFirstOption, kFirstOption + kSuitCount - 1, [this](int id) { OnChoice(id); });
 }
 
-void CTrumpDlg::DoDataExchange(CDataExchange& dx) {
-    DDX_Radio(dx, kFirstOption, m_nChoice);
-}
+void CTrumpDlg::DoDataExchange(CDataExchange& dx) { DDX_Radio(dx, kFirstOption, m_nChoice); }
 
 bool CTrumpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -30,8 +28,7 @@ bool CTrumpDlg::OnInitDialog() {
 
 void CTrumpDlg::OnChoice(int /*id*/) {
     UpdateData(true);
-    if (m_nChoice >= 0 && m_nChoice < kSuitCount)
-        m_nSuit = static_cast<u32>(m_nChoice);
+    if (m_nChoice >= 0 && m_nChoice < kSuitCount) m_nSuit = static_cast<u32>(m_nChoice);
 }
 
 void CTrumpDlg::OnOK() {
@@ -43,9 +40,7 @@ void CTrumpDlg::OnOK() {
 }
 
 // The caller needs a suit, so Escape closes only once one is chosen, like OK.
-void CTrumpDlg::OnCancel() {
-    OnOK();
-}
+void CTrumpDlg::OnCancel() { OnOK(); }
 
 void CTrumpDlg::OnTimer(unsigned id) {
     DeliverAltKey(*this, m_nPromptTimer);

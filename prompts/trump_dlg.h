@@ -8,7 +8,7 @@ public:
     CTrumpDlg(CDialog* parent, u32 seat, int x, int y);
 
     int m_nChoice = -1;  // 0 Clubs .. 3 Spades; -1 none
-    u32 m_nSuit = 4;  // 0..3, 4 while none is chosen
+    u32 m_nSuit = 4;     // 0..3, 4 while none is chosen
     u32 m_nSeat;
     int m_nPosX;
     int m_nPosY;

@@ -44,8 +44,8 @@ QPixmap CardBitmap(int resourceId, qreal devicePixelRatio) {
 }
 
 std::string BitmapAccessibleName(int resourceId) {
-    static const char* const ranks[13] = {"Ace", "Two", "Three", "Four", "Five", "Six", "Seven",
-                                          "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
+    static const char* const ranks[13] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
+                                          "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
     static const char* const suits[4] = {"clubs", "diamonds", "hearts", "spades"};
     if (resourceId == IDB_CARD_BACK) return "Face-down card";
     if (resourceId == IDB_CARD_BLANK) return "No card";

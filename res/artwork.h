@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <string>
 
-constexpr int kCardWidth = 52;   // logical pixels
+constexpr int kCardWidth = 52;  // logical pixels
 constexpr int kCardHeight = 75;
 
 // The bitmap of a card resource (139, 141, 142..193) at the device pixel ratio, cached;

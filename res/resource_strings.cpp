@@ -1,5 +1,3 @@
 #include "resource_ids.h"
 
-const char* LoadResourceString(int id) {
-    return id == IDS_ABOUTBOX ? "&About Quorlin..." : "";
-}
+const char* LoadResourceString(int id) { return id == IDS_ABOUTBOX ? "&About Quorlin..." : ""; }

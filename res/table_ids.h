@@ -24,6 +24,8 @@ struct KittyControlIds {
     int keepLabels[kKittyCards];
 };
 
+// One seat a row.
+// clang-format off
 // Seats 1..6 in order.
 inline constexpr SeatControlIds kSeatControlIds[kTableSeats] = {
     {1022, {1003, 1004, 1005, 1006, 1007}, {1008, 1010, 1011, 1012, 1013}, {1009, 1014, 1015, 1016, 1017},

@@ -3,6 +3,8 @@
 #include "template_list.h"
 
 const DialogTemplate& BidTemplate() {
+    // The template reads as a table, one control a line.
+    // clang-format off
     static const DialogTemplate tmpl{
         IDD_BID, "Player 5 Bid", "MS Sans Serif", 8, 64, 110, kDlgNone,
         {
@@ -15,5 +17,6 @@ const DialogTemplate& BidTemplate() {
             {IDC_BID_FIRST + 4, ControlKind::RadioButton, "Pass", 16, 74, 31, 10, kNone, 0},
             {ID_DIALOG_OK, ControlKind::PushButton, "OK", 7, 88, 50, 14, kDefault, 0},
         }};
+    // clang-format on
     return tmpl;
 }

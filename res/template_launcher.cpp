@@ -3,6 +3,8 @@
 #include "template_list.h"
 
 const DialogTemplate& LauncherTemplate() {
+    // The template reads as a table, one control a line.
+    // clang-format off
     static const DialogTemplate tmpl{
         IDD_LAUNCHER, "Quorlin", "Arial", 11, 119, 197, kDlgSysMenu | kDlgMinimizeBox,
         {
@@ -23,5 +25,6 @@ const DialogTemplate& LauncherTemplate() {
             {IDC_COMPUTER_SEAT_FIRST + 2, ControlKind::CheckBox, "&3", 64, 175, 20, 10, kNone, 0},
             {IDC_COMPUTER_SEAT_FIRST + 3, ControlKind::CheckBox, "&4", 88, 175, 20, 10, kNone, 0},
         }};
+    // clang-format on
     return tmpl;
 }

@@ -3,6 +3,8 @@
 #include "template_list.h"
 
 const DialogTemplate& NameTemplate() {
+    // The template reads as a table, one control a line.
+    // clang-format off
     static const DialogTemplate tmpl{
         IDD_NAME, "Select your name", "MS Sans Serif", 8, 117, 62, kDlgSysMenu,
         {
@@ -11,5 +13,6 @@ const DialogTemplate& NameTemplate() {
             {ID_DIALOG_OK, ControlKind::PushButton, "OK", 7, 41, 50, 14, kDefault, 0},
             {ID_DIALOG_CANCEL, ControlKind::PushButton, "Cancel", 60, 41, 50, 14, kNone, 0},
         }};
+    // clang-format on
     return tmpl;
 }

@@ -31,9 +31,7 @@ ControlDef Picture(int id, int x, int y) {
     return {id, ControlKind::Picture, "", x, y, kCardCx, kCardCy, kNone, IDB_CARD_BLANK};
 }
 
-ControlDef KeepBox(int id, int x, int y) {
-    return {id, ControlKind::CheckBox, "", x, y, 8, 7, kNone, 0};
-}
+ControlDef KeepBox(int id, int x, int y) { return {id, ControlKind::CheckBox, "", x, y, 8, 7, kNone, 0}; }
 
 ControlDef Label(int id, const char* text, int x, int y, int cx, int cy) {
     return {id, ControlKind::Static, text, x, y, cx, cy, kCentre, 0};
@@ -90,7 +88,8 @@ std::vector<ControlDef> TableControls() {
     }
     // The trick area shares the centre with the kitty; its pictures come last so they lie on top.
     for (int seat = 0; seat < kTableSeats; ++seat) {
-        controls.push_back(Picture(kSeatControlIds[seat].trickPicture, kSeatPlaces[seat].trickX, kSeatPlaces[seat].trickY));
+        controls.push_back(
+            Picture(kSeatControlIds[seat].trickPicture, kSeatPlaces[seat].trickX, kSeatPlaces[seat].trickY));
     }
 
     controls.push_back({IDC_SCORES, ControlKind::ListView, "", 338, 13, 111, 129, kBorder, 0});

@@ -3,6 +3,8 @@
 #include "template_list.h"
 
 const DialogTemplate& TrumpTemplate() {
+    // The template reads as a table, one control a line.
+    // clang-format off
     static const DialogTemplate tmpl{
         IDD_TRUMP, "Name Trump", "MS Sans Serif", 8, 79, 97, kDlgNone,
         {
@@ -14,5 +16,6 @@ const DialogTemplate& TrumpTemplate() {
             {IDC_TRUMP_FIRST + 3, ControlKind::RadioButton, "Spades", 16, 58, 40, 10, kNone, 0},
             {ID_DIALOG_OK, ControlKind::PushButton, "OK", 7, 76, 65, 14, kDefault, 0},
         }};
+    // clang-format on
     return tmpl;
 }

@@ -22,14 +22,14 @@ enum class ControlKind {
 
 enum ControlStyle : std::uint32_t {
     kNone = 0,
-    kDefault = 1u << 0,    // default push button
-    kGroup = 1u << 1,      // first control of an option group
-    kCentre = 1u << 2,     // text centred horizontally
-    kVCentre = 1u << 3,    // text centred vertically
-    kSunken = 1u << 4,     // sunken, bordered text
+    kDefault = 1u << 0,  // default push button
+    kGroup = 1u << 1,    // first control of an option group
+    kCentre = 1u << 2,   // text centred horizontally
+    kVCentre = 1u << 3,  // text centred vertically
+    kSunken = 1u << 4,   // sunken, bordered text
     kBorder = 1u << 5,
     kReadOnly = 1u << 6,
-    kSorted = 1u << 7,     // list sorts its entries
+    kSorted = 1u << 7,  // list sorts its entries
     kVScroll = 1u << 8,
     kHScroll = 1u << 9,
     kNoPrefix = 1u << 10,  // "&" shown as is
@@ -47,7 +47,7 @@ struct ControlDef {
 
 enum DialogStyle : std::uint32_t {
     kDlgNone = 0,
-    kDlgSysMenu = 1u << 0,      // has a close box
+    kDlgSysMenu = 1u << 0,  // has a close box
     kDlgMinimizeBox = 1u << 1,
 };
 

@@ -8,15 +8,25 @@ namespace {
 // The options Qt reads itself, each with one dash or two.
 struct QtOption {
     const char* name;
-    bool takesValue;      // "-name value"
+    bool takesValue;        // "-name value"
     bool takesJoinedValue;  // "-name=value" as well
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true, false},     {"platformpluginpath", true, false}, {"platformtheme", true, false},
-    {"plugin", true, false},       {"qwindowgeometry", true, false},    {"qwindowicon", true, false},
-    {"qwindowtitle", true, false}, {"session", true, false},            {"display", true, false},
-    {"geometry", true, false},     {"style", true, true},               {"stylesheet", true, true},
-    {"reverse", false, false},     {"widgetcount", false, false},       {"nograb", false, false},
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowicon", true, false},
+    {"qwindowtitle", true, false},
+    {"session", true, false},
+    {"display", true, false},
+    {"geometry", true, false},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"reverse", false, false},
+    {"widgetcount", false, false},
+    {"nograb", false, false},
     {"dograb", false, false},
 };
 

@@ -43,8 +43,7 @@ bool CLauncherDlg::OnInitDialog() {
 
     g_nGameType = 0;
     g_nPlayers = kMinPlayers;
-    for (u32 players = kMinPlayers; players <= kMaxPlayers; ++players)
-        m_cbPlayers.AddString(Format("%u", players));
+    for (u32 players = kMinPlayers; players <= kMaxPlayers; ++players) m_cbPlayers.AddString(Format("%u", players));
     m_cbPlayers.SetCurSel(static_cast<int>(kStartPlayers - kMinPlayers));
     OnPlayersChanged();
     m_cbGameType.SetCurSel(kStartGameTypeEntry);

@@ -13,7 +13,7 @@ public:
 
     CComboBox m_cbGameType;
     CComboBox m_cbPlayers;
-    int m_hIcon;             // the program icon's resource
+    int m_hIcon;  // the program icon's resource
     HelpPlaces m_helpPlaces = HelpPlaces::OfThisProgram();
     bool m_bTableOpen = false;  // "&Start game" is running its table
 

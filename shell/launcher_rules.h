@@ -1,8 +1,8 @@
 #pragma once
 // The launcher's rules, apart from its window: which game types fit a number of players, which
 // one is kept when the number changes, and in which order Pick Names asks the seats.
-#include "model/cards.h"  // u32
 #include <vector>
+#include "model/cards.h"  // u32
 
 constexpr u32 kMinPlayers = 2;
 constexpr u32 kMaxPlayers = 6;

@@ -11,17 +11,12 @@ int main(int argc, char** argv) {
     // Answered before the toolkit starts, so they work without a display.
     const CommandLine commandLine = ParseCommandLine({argv + (argc > 0 ? 1 : 0), argv + argc});
     switch (commandLine.action) {
-    case CommandLine::Action::ShowHelp:
-        std::fputs(UsageText().c_str(), stdout);
-        return 0;
-    case CommandLine::Action::ShowVersion:
-        std::fputs(VersionText().c_str(), stdout);
-        return 0;
+    case CommandLine::Action::ShowHelp: std::fputs(UsageText().c_str(), stdout); return 0;
+    case CommandLine::Action::ShowVersion: std::fputs(VersionText().c_str(), stdout); return 0;
     case CommandLine::Action::Refuse:
         std::fprintf(stderr, "quorlin: %s (see quorlin --help)\n", commandLine.error.c_str());
         return 2;
-    case CommandLine::Action::Play:
-        break;
+    case CommandLine::Action::Play: break;
     }
     SetTraceSink(WriteDebugLine);
     return theApp.Run(argc, argv);

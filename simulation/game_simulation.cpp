@@ -8,14 +8,11 @@ constexpr u32 kSeatsInGame = 4;
 }  // namespace
 
 GameSimulation::GameSimulation(std::uint32_t seed, SimulationObserver* observer)
-    : m_pObserver(observer), m_random(seed)
-{
-    for (u32 card = 0; card < 52; ++card)
-        m_nDeck[card] = card;
+    : m_pObserver(observer), m_random(seed) {
+    for (u32 card = 0; card < 52; ++card) m_nDeck[card] = card;
 }
 
-u32 GameSimulation::PlayGame(u32 maxHands)
-{
+u32 GameSimulation::PlayGame(u32 maxHands) {
     u32 hands = 0;
     while (!m_game.m_bGameOver && hands < maxHands) {
         PlayHand();
@@ -24,27 +21,17 @@ u32 GameSimulation::PlayGame(u32 maxHands)
     return hands;
 }
 
-u32 GameSimulation::Random(u32 bound)
-{
-    return static_cast<u32>(m_random() % bound);
+u32 GameSimulation::Random(u32 bound) { return static_cast<u32>(m_random() % bound); }
+
+void GameSimulation::Notify(SimStep step, u32 seat) {
+    if (m_pObserver != nullptr) m_pObserver->AfterStep(*this, step, seat);
 }
 
-void GameSimulation::Notify(SimStep step, u32 seat)
-{
-    if (m_pObserver != nullptr)
-        m_pObserver->AfterStep(*this, step, seat);
-}
+u32 GameSimulation::NextCard() { return m_nDeck[m_nNextCard++]; }
 
-u32 GameSimulation::NextCard()
-{
-    return m_nDeck[m_nNextCard++];
-}
-
-void GameSimulation::PlayHand()
-{
+void GameSimulation::PlayHand() {
     m_nDealer = m_nDealer == 0 ? 1 : m_game.NextSeat(m_nDealer);
-    for (u32 i = 51; i > 0; --i)
-        std::swap(m_nDeck[i], m_nDeck[Random(i + 1)]);
+    for (u32 i = 51; i > 0; --i) std::swap(m_nDeck[i], m_nDeck[Random(i + 1)]);
     m_nNextCard = 0;
     m_game.ResetHand();
     m_game.ClearHands();
@@ -58,8 +45,7 @@ void GameSimulation::PlayHand()
     PlayTricks();
 }
 
-void GameSimulation::Deal()
-{
+void GameSimulation::Deal() {
     auto dealRound = [&](u32 firstSlot, u32 lastSlot, bool sortAfter) {
         u32 seat = m_game.NextSeat(m_nDealer);
         for (u32 n = 0; n < kSeatsInGame; ++n, seat = m_game.NextSeat(seat)) {
@@ -82,8 +68,7 @@ void GameSimulation::Deal()
     dealRound(4, 5, true);
 }
 
-void GameSimulation::Bid()
-{
+void GameSimulation::Bid() {
     m_game.m_nBidCount = 0;
     i32 highBid = 0;
     u32 highBidder = 0;
@@ -98,12 +83,10 @@ void GameSimulation::Bid()
         i32 allowed[4];
         u32 count = 0;
         for (i32 bid : kBids) {
-            if (bid > highBid || (isDealer && bid == 30 && highBid == 30))
-                allowed[count++] = bid;
+            if (bid > highBid || (isDealer && bid == 30 && highBid == 30)) allowed[count++] = bid;
         }
         // Mostly passes and cheap bids, so that contracts are made often enough to end games.
-        if (count == 0 || Random(3) != 0)
-            continue;
+        if (count == 0 || Random(3) != 0) continue;
         highBid = Random(4) != 0 ? allowed[0] : allowed[Random(count)];
         highBidder = seat;
         ++m_game.m_nBidCount;
@@ -114,43 +97,35 @@ void GameSimulation::Bid()
 }
 
 // The bidder's longest suit, the first such suit on a tie; sometimes any suit at all.
-u32 GameSimulation::ChooseTrumps()
-{
-    if (Random(4) == 0)
-        return Random(4);
+u32 GameSimulation::ChooseTrumps() {
+    if (Random(4) == 0) return Random(4);
     u32 length[4] = {0, 0, 0, 0};
     for (u32 card : m_game.m_nHand[m_game.m_nWinningBidder - 1]) {
-        if (IsCard(card))
-            ++length[SuitOf(card)];
+        if (IsCard(card)) ++length[SuitOf(card)];
     }
     u32 best = 0;
     for (u32 suit = 1; suit < 4; ++suit) {
-        if (length[suit] > length[best])
-            best = suit;
+        if (length[suit] > length[best]) best = suit;
     }
     return best;
 }
 
-void GameSimulation::Discard()
-{
+void GameSimulation::Discard() {
     u32 seat = m_game.NextSeat(m_nDealer);
     for (u32 n = 0; n < kSeatsInGame; ++n, seat = m_game.NextSeat(seat))
         DiscardSeat(seat, seat == m_game.m_nWinningBidder);
 }
 
-void GameSimulation::DiscardSeat(u32 seat, bool isBidder)
-{
+void GameSimulation::DiscardSeat(u32 seat, bool isBidder) {
     m_game.ChooseDiscards(seat, isBidder);
     Notify(SimStep::DiscardsChosen, seat);
     // Mostly the suggestion, sometimes a choice of the player's own, as at the real table.
     const bool ownChoice = Random(4) == 0;
     bool keep[5];
     bool kittyKeep[3] = {false, false, false};
-    for (u32 slot = 1; slot <= 5; ++slot)
-        keep[slot - 1] = ownChoice ? Random(2) == 1 : m_game.IsKept(seat, slot);
+    for (u32 slot = 1; slot <= 5; ++slot) keep[slot - 1] = ownChoice ? Random(2) == 1 : m_game.IsKept(seat, slot);
     if (isBidder) {
-        for (u32 slot = 1; slot <= 3; ++slot)
-            kittyKeep[slot - 1] = ownChoice ? Random(2) == 1 : m_game.IsKept(0, slot);
+        for (u32 slot = 1; slot <= 3; ++slot) kittyKeep[slot - 1] = ownChoice ? Random(2) == 1 : m_game.IsKept(0, slot);
     }
 
     u32 emptied = 0;
@@ -163,13 +138,10 @@ void GameSimulation::DiscardSeat(u32 seat, bool isBidder)
     if (isBidder) {
         u32 from = 1;
         for (u32 k = 0; k < 3; ++k) {
-            if (!kittyKeep[k])
-                continue;
+            if (!kittyKeep[k]) continue;
             u32 slot = from;
-            while (slot <= 5 && m_game.m_nHand[seat - 1][slot - 1] != NO_CARD)
-                ++slot;
-            if (slot > 5)
-                continue;  // no room: the kitty card is dropped
+            while (slot <= 5 && m_game.m_nHand[seat - 1][slot - 1] != NO_CARD) ++slot;
+            if (slot > 5) continue;  // no room: the kitty card is dropped
             m_game.PlaceCard(seat, slot, m_game.m_nKitty[k]);
             --emptied;
             from = slot + 1;
@@ -180,8 +152,7 @@ void GameSimulation::DiscardSeat(u32 seat, bool isBidder)
     Notify(SimStep::SeatDiscarded, seat);
 }
 
-void GameSimulation::Draw()
-{
+void GameSimulation::Draw() {
     u32 seat = m_game.NextSeat(m_nDealer);
     for (u32 n = 0; n < kSeatsInGame; ++n, seat = m_game.NextSeat(seat)) {
         for (u32 slot = 1; slot <= 5; ++slot) {
@@ -195,8 +166,7 @@ void GameSimulation::Draw()
     }
 }
 
-void GameSimulation::PlayTricks()
-{
+void GameSimulation::PlayTricks() {
     u32 seat = m_game.m_nWinningBidder;
     while (m_game.m_nTricksPlayed < 5) {
         const u32 slot = ChooseCardToPlay(seat);
@@ -213,8 +183,7 @@ void GameSimulation::PlayTricks()
     }
 }
 
-u32 GameSimulation::ChooseCardToPlay(u32 seat)
-{
+u32 GameSimulation::ChooseCardToPlay(u32 seat) {
     m_game.ComputeLegalPlays(seat);
     u32 playable[5];
     u32 count = 0;
@@ -229,12 +198,10 @@ u32 GameSimulation::ChooseCardToPlay(u32 seat)
     Notify(SimStep::LegalPlaysComputed, seat);
     if (count == 0) {  // the check has already failed; play any card left so the game goes on
         for (u32 slot = 1; slot <= 5; ++slot) {
-            if (!m_game.m_bPlayed[seat - 1][slot - 1])
-                return slot;
+            if (!m_game.m_bPlayed[seat - 1][slot - 1]) return slot;
         }
     }
     const bool suggestionPlayable = m_nSuggestedSlot != 0 && (m_nPlayableSlots >> (m_nSuggestedSlot - 1)) & 1u;
-    if (suggestionPlayable && Random(2) == 0)
-        return m_nSuggestedSlot;
+    if (suggestionPlayable && Random(2) == 0) return m_nSuggestedSlot;
     return playable[Random(count)];
 }

@@ -8,16 +8,16 @@
 #include "model/partners_game.h"
 
 enum class SimStep {
-    HandReset,          // ResetHand and ClearHands done, nothing dealt
-    CardDealt,          // one PlaceCard of the deal or the draw
-    HandSorted,         // SortHand
+    HandReset,   // ResetHand and ClearHands done, nothing dealt
+    CardDealt,   // one PlaceCard of the deal or the draw
+    HandSorted,  // SortHand
     BiddingDone,
     TrumpsNamed,
-    DiscardsChosen,     // ChooseDiscards for the seat; keep flags are the suggestion
-    SeatDiscarded,      // the seat's discards removed (and the bidder's kitty cards taken)
-    LegalPlaysComputed, // ComputeLegalPlays for the seat about to play
-    CardPlayed,         // PlayCard and RemoveCard done
-    TrickEnded,         // EndTrick done and the led card reset
+    DiscardsChosen,      // ChooseDiscards for the seat; keep flags are the suggestion
+    SeatDiscarded,       // the seat's discards removed (and the bidder's kitty cards taken)
+    LegalPlaysComputed,  // ComputeLegalPlays for the seat about to play
+    CardPlayed,          // PlayCard and RemoveCard done
+    TrickEnded,          // EndTrick done and the led card reset
 };
 
 class GameSimulation;

@@ -35,6 +35,4 @@ void SeedCardSource(unsigned seed) {
     Source().notSeeded = false;
 }
 
-void StackCardSource(std::vector<u32> values) {
-    Source().stacked.assign(values.begin(), values.end());
-}
+void StackCardSource(std::vector<u32> values) { Source().stacked.assign(values.begin(), values.end()); }

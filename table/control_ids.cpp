@@ -10,9 +10,7 @@ namespace {
 static_assert(kTableSeats == kSeats && kSeatCards == kHandSlots && kKittyCards == kKittySlots,
               "the table's panels hold the game's seats and cards");
 
-const SeatControlIds* SeatRow(u32 seat) {
-    return seat >= 1 && seat <= kSeats ? &kSeatControlIds[seat - 1] : nullptr;
-}
+const SeatControlIds* SeatRow(u32 seat) { return seat >= 1 && seat <= kSeats ? &kSeatControlIds[seat - 1] : nullptr; }
 
 // The slot's entry of a seat's row, or of the kitty's row for seat 0.
 int SlotId(u32 seat, u32 slot, const int (SeatControlIds::*seatRow)[kSeatCards],
@@ -54,8 +52,8 @@ std::vector<int> PanelControlIds(u32 seat) {
     if (!s) return {};
     std::vector<int> ids{s->frame};
     for (const int* row : {s->pictures, s->keepBoxes, s->keepLabels}) ids.insert(ids.end(), row, row + kSeatCards);
-    ids.insert(ids.end(), {s->button, s->bidBox, s->drawBox, s->tricksBox, s->bidLabel, s->drawLabel,
-                           s->tricksLabel, s->trickPicture});
+    ids.insert(ids.end(), {s->button, s->bidBox, s->drawBox, s->tricksBox, s->bidLabel, s->drawLabel, s->tricksLabel,
+                           s->trickPicture});
     return ids;
 }
 

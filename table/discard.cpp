@@ -77,9 +77,7 @@ void CTableDlg::RunDiscardStep() {
 }
 
 // A discard needs at least one card kept.
-void CTableDlg::OnDiscardBox(u32 seat) {
-    EnableControl(ActionButtonId(seat), AnyKeepChecked(seat));
-}
+void CTableDlg::OnDiscardBox(u32 seat) { EnableControl(ActionButtonId(seat), AnyKeepChecked(seat)); }
 
 bool CTableDlg::AnyKeepChecked(u32 seat) {
     if (!IsPlayingSeat(seat)) return false;

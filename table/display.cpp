@@ -14,9 +14,7 @@ int BitmapOf(u32 code) {
 
 }  // namespace
 
-void CTableDlg::ShowCard(u32 code, int id) {
-    SetPictureBitmap(id, BitmapOf(code));
-}
+void CTableDlg::ShowCard(u32 code, int id) { SetPictureBitmap(id, BitmapOf(code)); }
 
 void CTableDlg::ShowHand(u32 seat, bool show) {
     if (!IsSeat(seat)) return;

@@ -13,34 +13,29 @@ constexpr u32 kMaxSides = 6;
 constexpr int kScoreListWidth = 300;  // pixels shared by the columns
 
 bool AllNamed(std::initializer_list<u32> seats) {
-    return std::all_of(seats.begin(), seats.end(),
-                       [](u32 seat) { return !g_strPlayerName[seat - 1].empty(); });
+    return std::all_of(seats.begin(), seats.end(), [](u32 seat) { return !g_strPlayerName[seat - 1].empty(); });
 }
 
-std::string TeamNumber(u32 side) {
-    return Format("Team %u ", side + 1);
-}
+std::string TeamNumber(u32 side) { return Format("Team %u ", side + 1); }
 
 // Cutthroat: the side is a seat, unnamed when the seat is. Teams: the names of the side's seats,
 // each isolated as every shown name is, or its number when one of them has no name. Teams of
 // three sit across the table: seats 1, 3, 5 and seats 2, 4, 6.
 std::string SideName(CGame* game, u32 side) {
     switch (g_nGameType) {
-        case 1:
-            return g_strPlayerName[side].empty() ? std::string() : DisplayName(side + 1);
-        case 2: {
-            if (!game) return TeamNumber(side);
-            const u32 a = game->GetTeamSeat(side, 0);
-            const u32 b = game->GetTeamSeat(side, 1);
-            return AllNamed({a, b}) ? Format("%s & %s ", DisplayName(a).c_str(), DisplayName(b).c_str()) : TeamNumber(side);
-        }
-        case 3: {
-            const u32 a = side + 1;
-            if (side > 1 || !AllNamed({a, a + 2, a + 4})) return TeamNumber(side);
-            return Format("%s & %s & %s ", DisplayName(a).c_str(), DisplayName(a + 2).c_str(), DisplayName(a + 4).c_str());
-        }
-        default:
-            return g_strSideName[side];
+    case 1: return g_strPlayerName[side].empty() ? std::string() : DisplayName(side + 1);
+    case 2: {
+        if (!game) return TeamNumber(side);
+        const u32 a = game->GetTeamSeat(side, 0);
+        const u32 b = game->GetTeamSeat(side, 1);
+        return AllNamed({a, b}) ? Format("%s & %s ", DisplayName(a).c_str(), DisplayName(b).c_str()) : TeamNumber(side);
+    }
+    case 3: {
+        const u32 a = side + 1;
+        if (side > 1 || !AllNamed({a, a + 2, a + 4})) return TeamNumber(side);
+        return Format("%s & %s & %s ", DisplayName(a).c_str(), DisplayName(a + 2).c_str(), DisplayName(a + 4).c_str());
+    }
+    default: return g_strSideName[side];
     }
 }
 

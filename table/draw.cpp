@@ -10,9 +10,7 @@ void SortWithTrumps(CTableDlg& table, u32 seat) {
     if (table.HandAlwaysFaceUp(seat)) table.ShowHand(seat, true);
 }
 
-bool SlotEmpty(const CGame& game, u32 seat, u32 slot) {
-    return game.m_nHand[seat - 1][slot - 1] == NO_CARD;
-}
+bool SlotEmpty(const CGame& game, u32 seat, u32 slot) { return game.m_nHand[seat - 1][slot - 1] == NO_CARD; }
 
 }  // namespace
 

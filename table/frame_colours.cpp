@@ -48,6 +48,4 @@ bool CTableDlg::FrameColour(int id, Rgb& colour) const {
     return false;
 }
 
-bool CTableDlg::OnCtlColor(int id, Rgb& background) {
-    return FrameColour(id, background);
-}
+bool CTableDlg::OnCtlColor(int id, Rgb& background) { return FrameColour(id, background); }

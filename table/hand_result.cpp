@@ -16,8 +16,8 @@ u32 ScoredSides(CGame& game) { return std::min(g_nSides, game.GetTeamCount()); }
 
 void LogSideValues(CTableDlg& table, u32 sides, i32 (CGame::*value)(u32)) {
     for (u32 side = 0; side < sides; ++side) {
-        table.AddLogLine(Format("%s: %s", g_strSideName[side].c_str(),
-                                CTableDlg::ScoreText((table.m_pGame->*value)(side)).c_str()));
+        table.AddLogLine(
+            Format("%s: %s", g_strSideName[side].c_str(), CTableDlg::ScoreText((table.m_pGame->*value)(side)).c_str()));
     }
 }
 
@@ -58,9 +58,8 @@ void CTableDlg::ShowHandResult() {
     for (u32 side = 0; side < sides; ++side) {
         const i32 score = m_pGame->GetScore(side);
         const int column = static_cast<int>(side);
-        m_lcScores.SetItemText(row, column,
-                               Format("%s - %s", ScoreText(m_pGame->GetHandPoints(side)).c_str(),
-                                      ScoreText(score).c_str()));
+        m_lcScores.SetItemText(
+            row, column, Format("%s - %s", ScoreText(m_pGame->GetHandPoints(side)).c_str(), ScoreText(score).c_str()));
         m_lcScores.SetItemText(0, column, TallyText(side));
         if (!m_pGame->m_bGameOver && score >= kOnTheGreen) {
             AddLogLine(Format("%s on the green!", g_strSideName[side].c_str()));
@@ -85,8 +84,7 @@ void CTableDlg::ShowGameEnd() {
     AddLogLine(g_nGameType == 1 ? Format("Winner is %s!!", winnerName) : Format("Winners are %s!!", winnerName));
     for (u32 team = 0; team < teams; ++team) {
         if (team == winner) continue;
-        AddLogLine(Format("%s owe for %d sets", g_strSideName[team].c_str(),
-                          static_cast<int>(m_pGame->GetSets(team))));
+        AddLogLine(Format("%s owe for %d sets", g_strSideName[team].c_str(), static_cast<int>(m_pGame->GetSets(team))));
     }
     const u32 thirties = m_pGame->GetThirties(winner);
     if (thirties != 0) {

@@ -18,6 +18,4 @@ u32 CTableDlg::LonePersonSeat() const {
     return person;
 }
 
-bool CTableDlg::HandAlwaysFaceUp(u32 seat) const {
-    return g_bShowAllCards || (seat != 0 && seat == LonePersonSeat());
-}
+bool CTableDlg::HandAlwaysFaceUp(u32 seat) const { return g_bShowAllCards || (seat != 0 && seat == LonePersonSeat()); }

@@ -15,9 +15,7 @@ void CTableDlg::BindSeatControls() {
     }
 }
 
-ISeatInput& CTableDlg::SeatInput(u32 seat) {
-    return *m_pSeatInput[IsPlayingSeat(seat) ? seat - 1 : 0];
-}
+ISeatInput& CTableDlg::SeatInput(u32 seat) { return *m_pSeatInput[IsPlayingSeat(seat) ? seat - 1 : 0]; }
 
 void CTableDlg::SetSeatInput(u32 seat, std::unique_ptr<ISeatInput> input) {
     if (IsPlayingSeat(seat) && input) m_pSeatInput[seat - 1] = std::move(input);

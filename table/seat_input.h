@@ -18,7 +18,7 @@ enum class SeatDecision { Bid, Trump, Keeps, Play };
 struct BidRequest {
     u32 seat;
     u32 highBid;  // 0 while nobody has bid
-    bool dealer;            // the dealer may hold at the high bid
+    bool dealer;  // the dealer may hold at the high bid
 };
 
 class ISeatInput {

@@ -46,9 +46,7 @@ CTableDlg::CTableDlg(CDialog* parent)
     BindSeatControls();
 }
 
-CTableDlg::~CTableDlg() {
-    delete m_pGame;
-}
+CTableDlg::~CTableDlg() { delete m_pGame; }
 
 void CTableDlg::DoDataExchange(CDataExchange& dx) {
     CDialog::DoDataExchange(dx);
@@ -70,9 +68,7 @@ void CTableDlg::PullKeepBoxes() {
     ExchangeKeepValues(dx, m_bKeepBox);
 }
 
-u32 CTableDlg::ShownSeats() {
-    return std::clamp(g_nPlayers, kPlayingSeats, kSeats);
-}
+u32 CTableDlg::ShownSeats() { return std::clamp(g_nPlayers, kPlayingSeats, kSeats); }
 
 // -1 for a seat or slot that has no keep box.
 int CTableDlg::KeepValueIndex(u32 seat, u32 slot) {

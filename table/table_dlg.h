@@ -34,7 +34,7 @@ public:
 
     CListView m_lcScores;
     CListBox m_lbLog;
-    int m_bKeepBox[33];    // seats 1..5 at (seat - 1) * 5 + slot - 1, kitty 25..27, seat 6 28..32
+    int m_bKeepBox[33];  // seats 1..5 at (seat - 1) * 5 + slot - 1, kitty 25..27, seat 6 28..32
     CGame* m_pGame;
     bool m_bCardUsed[52];
     u32 m_nDealer;
@@ -130,7 +130,7 @@ public:
     // Seats that are not people at the screen.
     HandRecord m_handRecord;  // the hand's public events: what a computer seat's view is built from
     bool IsComputerSeat(u32 seat) const;
-    u32 LonePersonSeat() const;            // the one seat a person plays, or 0
+    u32 LonePersonSeat() const;             // the one seat a person plays, or 0
     bool HandAlwaysFaceUp(u32 seat) const;  // seat 0 = kitty
     u32 SeatAskedAt(unsigned step) const;   // 0 when the step asks no seat
     void PrepareSeatFor(unsigned step);

@@ -16,8 +16,7 @@ void CTableDlg::RunTrumpStep() {
     }
     m_nTrump = suit;
     AddLogLine(Format("%s are trumps", g_strSuitName[m_nTrump]));
-    SetDlgItemText(BidBoxId(m_nHighBidder),
-                   Format("%d %c", static_cast<int>(m_nHighBid), g_szSuitChars[m_nTrump]));
+    SetDlgItemText(BidBoxId(m_nHighBidder), Format("%d %c", static_cast<int>(m_nHighBid), g_szSuitChars[m_nTrump]));
     m_pGame->SetTrump(m_nTrump);
     RedrawWindow();
     if (!g_bShowAllCards) ShowHand(m_nHighBidder, false);

@@ -47,8 +47,8 @@ std::string ExecutableDirectory() {
 std::string InstalledDataDirectory() {
     const std::string executableDirectory = ExecutableDirectory();
     if (executableDirectory.empty()) return QUORLIN_DATADIR;
-    const QString path = QDir::cleanPath(QString::fromStdString(executableDirectory) +
-                                         QStringLiteral(QUORLIN_DATADIR_FROM_BIN));
+    const QString path =
+        QDir::cleanPath(QString::fromStdString(executableDirectory) + QStringLiteral(QUORLIN_DATADIR_FROM_BIN));
     return path.toStdString() + "/";
 }
 

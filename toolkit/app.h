@@ -9,8 +9,8 @@ public:
     int Run(int argc, char** argv);   // sets the toolkit up, calls InitInstance
 };
 
-std::string AppName();              // the executable's name without extension
-std::string ExecutableDirectory();  // with a trailing separator; empty when unknown
+std::string AppName();                 // the executable's name without extension
+std::string ExecutableDirectory();     // with a trailing separator; empty when unknown
 std::string InstalledDataDirectory();  // <prefix>/share/quorlin/, with a trailing separator
 bool FileExists(const std::string& path);
 bool OpenDocument(const std::string& path);  // the desktop's default handler, no shell

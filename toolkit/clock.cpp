@@ -69,9 +69,7 @@ std::vector<Timer>::iterator Find(CDialog& dialog, unsigned id) {
                         [&](const Timer& t) { return t.dialog == &dialog && t.id == id; });
 }
 
-bool Sooner(const Timer& a, const Timer& b) {
-    return a.dueMs != b.dueMs ? a.dueMs < b.dueMs : a.armOrder < b.armOrder;
-}
+bool Sooner(const Timer& a, const Timer& b) { return a.dueMs != b.dueMs ? a.dueMs < b.dueMs : a.armOrder < b.armOrder; }
 
 }  // namespace
 
@@ -80,8 +78,9 @@ namespace ToolkitClock {
 void Arm(CDialog& dialog, unsigned id, unsigned periodMs) {
     Kill(dialog, id);
     ClockState& state = State();
-    Timer timer{&dialog, id, EffectivePeriod(periodMs), ManualClock::Now() + EffectivePeriod(periodMs),
-                state.nextArmOrder++, nullptr};
+    Timer timer{
+        &dialog, id, EffectivePeriod(periodMs), ManualClock::Now() + EffectivePeriod(periodMs), state.nextArmOrder++,
+        nullptr};
     if (!state.manual) StartReal(timer);
     state.timers.push_back(timer);
 }

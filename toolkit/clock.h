@@ -8,4 +8,4 @@ void Kill(CDialog& dialog, unsigned id);
 void KillAll(CDialog& dialog);
 bool IsArmed(const CDialog& dialog, unsigned id);
 void Wait(unsigned ms, bool processEvents);  // real time, or the manual clock moves on
-}
+}  // namespace ToolkitClock

@@ -91,29 +91,21 @@ QWidget* MakeControl(CDialog& dialog, const ControlDef& def, QWidget* parent) {
     const int id = def.id;
     switch (def.kind) {
     case ControlKind::PushButton:
-    case ControlKind::OwnerDrawButton:
-        return MakePushButton(def, parent);
-    case ControlKind::CheckBox:
-        return new QCheckBox(def.text, parent);
-    case ControlKind::RadioButton:
-        return new QRadioButton(def.text, parent);
-    case ControlKind::ComboBox:
-        return MakeComboBox(parent);
-    case ControlKind::Edit:
-        return MakeEdit(def, parent);
+    case ControlKind::OwnerDrawButton: return MakePushButton(def, parent);
+    case ControlKind::CheckBox: return new QCheckBox(def.text, parent);
+    case ControlKind::RadioButton: return new QRadioButton(def.text, parent);
+    case ControlKind::ComboBox: return MakeComboBox(parent);
+    case ControlKind::Edit: return MakeEdit(def, parent);
     case ControlKind::GroupBox:
     case ControlKind::Frame:
-        return new FramePanel(def.kind == ControlKind::GroupBox ? QString::fromUtf8(def.text) : QString(),
-                              [&dialog, id](Rgb& colour) { return dialog.QueryCtlColor(id, colour); }, parent);
-    case ControlKind::Static:
-        return MakeStatic(def, parent);
+        return new FramePanel(
+            def.kind == ControlKind::GroupBox ? QString::fromUtf8(def.text) : QString(),
+            [&dialog, id](Rgb& colour) { return dialog.QueryCtlColor(id, colour); }, parent);
+    case ControlKind::Static: return MakeStatic(def, parent);
     case ControlKind::Picture:
-    case ControlKind::Icon:
-        return MakePicture(parent);
-    case ControlKind::ListBox:
-        return MakeListBox(def, parent);
-    case ControlKind::ListView:
-        return MakeListView(parent);
+    case ControlKind::Icon: return MakePicture(parent);
+    case ControlKind::ListBox: return MakeListBox(def, parent);
+    case ControlKind::ListView: return MakeListView(parent);
     }
     return new QWidget(parent);
 }

@@ -9,17 +9,19 @@
 #include "frame_panel.h"
 
 namespace {
-const char* const kRawText = "quorlinRawText";       // a static's text as set, prefixes and all
-const char* const kNoPrefix = "quorlinNoPrefix";     // a static that shows "&" as is
-const char* const kNameChosen = "quorlinNameChosen"; // accessible name set on purpose
+const char* const kRawText = "quorlinRawText";        // a static's text as set, prefixes and all
+const char* const kNoPrefix = "quorlinNoPrefix";      // a static that shows "&" as is
+const char* const kNameChosen = "quorlinNameChosen";  // accessible name set on purpose
 }  // namespace
 
 QString WithoutMnemonic(const QString& text) {
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) ++i;
-        else if (text[i] == u'&') continue;
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        else if (text[i] == u'&')
+            continue;
         shown += text[i];
     }
     return shown;
@@ -56,8 +58,7 @@ void SetControlText(QWidget* control, const std::string& text) {
 }
 
 std::string ControlText(const QWidget* control) {
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->property(kRawText).toString().toStdString();
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->property(kRawText).toString().toStdString();
     if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text().toStdString();
     if (auto* frame = dynamic_cast<const FramePanel*>(control)) return frame->Caption().toStdString();
     if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text().toStdString();

@@ -22,9 +22,7 @@ bool InRange(int index, int count) { return index >= 0 && index < count; }
 
 }  // namespace
 
-std::string CWndRef::GetWindowText() const {
-    return IsBound() ? m_pDialog->GetDlgItemText(m_nId) : std::string();
-}
+std::string CWndRef::GetWindowText() const { return IsBound() ? m_pDialog->GetDlgItemText(m_nId) : std::string(); }
 
 void CWndRef::SetWindowText(const std::string& text) {
     if (IsBound()) m_pDialog->SetDlgItemText(m_nId, text);

@@ -26,7 +26,10 @@ public:
     bool IsBound() const { return m_pDialog != nullptr; }
     std::string GetWindowText() const;
     void SetWindowText(const std::string& text);
-    void Bind(CDialog* dialog, int id) { m_pDialog = dialog; m_nId = id; }
+    void Bind(CDialog* dialog, int id) {
+        m_pDialog = dialog;
+        m_nId = id;
+    }
 
 private:
     CDialog* m_pDialog = nullptr;

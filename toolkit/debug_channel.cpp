@@ -24,32 +24,26 @@ class SyslogSocket {
 public:
     SyslogSocket()
         : m_fd(socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0)),
-          m_prefix(AppName() + "[" + std::to_string(getpid()) + "]: ")
-    {
+          m_prefix(AppName() + "[" + std::to_string(getpid()) + "]: ") {
         m_address.sun_family = AF_UNIX;
         std::strncpy(m_address.sun_path, "/dev/log", sizeof m_address.sun_path - 1);
     }
-    ~SyslogSocket()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
+    ~SyslogSocket() {
+        if (m_fd >= 0) close(m_fd);
     }
     SyslogSocket(const SyslogSocket&) = delete;
     SyslogSocket& operator=(const SyslogSocket&) = delete;
 
-    void Send(std::string_view line)
-    {
-        if (m_fd < 0)
-            return;
+    void Send(std::string_view line) {
+        if (m_fd < 0) return;
         const std::string message = Header() + m_prefix + std::string(line);
-        sendto(m_fd, message.data(), message.size(), MSG_NOSIGNAL,
-               reinterpret_cast<const sockaddr*>(&m_address), sizeof m_address);
+        sendto(m_fd, message.data(), message.size(), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&m_address),
+               sizeof m_address);
     }
 
 private:
     // "<15" is user messages at debug priority; the time stamp is the traditional local one.
-    static std::string Header()
-    {
+    static std::string Header() {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);

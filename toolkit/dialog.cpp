@@ -187,7 +187,8 @@ void CDialog::OnSysCommand(int) {}
 
 void CDialog::OnClicked(int id, std::function<void()> handler) {
     auto& handlers = m_pImpl->clickHandlers;
-    auto firstRange = std::find_if(handlers.begin(), handlers.end(), [](const Impl::ClickHandler& h) { return h.first != h.last; });
+    auto firstRange =
+        std::find_if(handlers.begin(), handlers.end(), [](const Impl::ClickHandler& h) { return h.first != h.last; });
     handlers.insert(firstRange, {id, id, [handler = std::move(handler)](int) { handler(); }});
 }
 
@@ -274,7 +275,8 @@ void CDialog::SetIcon(int resourceId) {
     if (!m_pImpl->window || resourceId != IDR_MAINFRAME) return;
     // Every window already shows the application's icon; setting it again per window would
     // only upload it to the window system once more.
-    if (QApplication::windowIcon().cacheKey() != ProgramIcon().cacheKey()) m_pImpl->window->setWindowIcon(ProgramIcon());
+    if (QApplication::windowIcon().cacheKey() != ProgramIcon().cacheKey())
+        m_pImpl->window->setWindowIcon(ProgramIcon());
 }
 
 void CDialog::AddSystemMenuItem(int commandId, const std::string& text) {
@@ -303,9 +305,7 @@ int CDialog::MessageBox(const std::string& text, const std::string& caption) {
     return IDOK;
 }
 
-void CDialog::Pause(unsigned ms) {
-    ToolkitClock::Wait(ms, m_pImpl->window && m_pImpl->window->isVisible());
-}
+void CDialog::Pause(unsigned ms) { ToolkitClock::Wait(ms, m_pImpl->window && m_pImpl->window->isVisible()); }
 
 void CDialog::PostAltKey() {
     DialogWindow* window = m_pImpl->window;

@@ -15,8 +15,8 @@ struct CDataExchange {
     bool m_bSaveAndValidate;  // true: controls -> fields; false: fields -> controls
 };
 
-void DDX_Check(CDataExchange& dx, int id, int& value);      // 0 or 1
-void DDX_Radio(CDataExchange& dx, int firstId, int& index); // index in the group, -1 none
+void DDX_Check(CDataExchange& dx, int id, int& value);       // 0 or 1
+void DDX_Radio(CDataExchange& dx, int firstId, int& index);  // index in the group, -1 none
 // To the control: selects the list entry equal to the text, otherwise sets the edit field.
 // From the control: the whole text of the edit field.
 void DDX_CBString(CDataExchange& dx, int id, std::string& text);
@@ -56,7 +56,7 @@ public:
     void ClickDlgButton(int id);
     CRect GetControlScreenRect(int id) const;
     void SetPictureBitmap(int id, int resourceId);  // also names the picture for screen readers
-    int GetPictureBitmap(int id) const;              // resource shown, 0 none
+    int GetPictureBitmap(int id) const;             // resource shown, 0 none
     void SetAccessibleName(int id, const std::string& name);
     std::string GetAccessibleName(int id) const;
     void SetAccessibleDescription(int id, const std::string& description);
@@ -69,12 +69,12 @@ public:
     std::string GetWindowText() const;
     void MoveWindowTo(int x, int y);  // top-left in screen coordinates; kept wholly on its screen
     CRect GetWindowScreenRect() const;
-    CRect GetClientSize() const;      // 0, 0, width, height in pixels
+    CRect GetClientSize() const;  // 0, 0, width, height in pixels
     void SetForegroundWindow();
-    void RedrawWindow();              // brings the window on screen up to date with the dialog's state
+    void RedrawWindow();  // brings the window on screen up to date with the dialog's state
     void SetIcon(int resourceId);
     void AddSystemMenuItem(int commandId, const std::string& text);  // separator, then the item
-    unsigned SetTimer(unsigned id, unsigned periodMs);  // on the toolkit's clock; returns id
+    unsigned SetTimer(unsigned id, unsigned periodMs);               // on the toolkit's clock; returns id
     void KillTimer(unsigned id);
     bool IsTimerArmed(unsigned id) const;
     // Modal, with an OK button; caption defaults to the application's name.
@@ -104,11 +104,11 @@ public:
     Impl& GetImpl() const { return *m_pImpl; }
 
 protected:
-    virtual bool OnInitDialog();   // default: UpdateData(false); true = toolkit sets the focus
+    virtual bool OnInitDialog();  // default: UpdateData(false); true = toolkit sets the focus
     virtual void DoDataExchange(CDataExchange& dx);
-    virtual void OnOK();           // default: UpdateData(true), EndDialog(IDOK)
-    virtual void OnCancel();       // default: EndDialog(IDCANCEL); Escape comes here
-    virtual void OnClose();        // the close box; default: OnCancel()
+    virtual void OnOK();      // default: UpdateData(true), EndDialog(IDOK)
+    virtual void OnCancel();  // default: EndDialog(IDCANCEL); Escape comes here
+    virtual void OnClose();   // the close box; default: OnCancel()
     virtual void OnTimer(unsigned id);
     virtual bool OnCtlColor(int id, Rgb& background);  // frames and group boxes; false = default
     virtual void OnSysCommand(int commandId);

@@ -23,7 +23,8 @@ void SetButtonChecked(QAbstractButton* button, bool checked) {
 // read a card that has left the table.
 void NamePicture(QLabel* picture) {
     const int resourceId = picture->property(kBitmapId).toInt();
-    picture->setAccessibleName(picture->isHidden() ? QString() : QString::fromStdString(BitmapAccessibleName(resourceId)));
+    picture->setAccessibleName(picture->isHidden() ? QString()
+                                                   : QString::fromStdString(BitmapAccessibleName(resourceId)));
 }
 }  // namespace
 
@@ -33,7 +34,8 @@ void CDialog::ShowControl(int id, bool show) {
     QWidget* control = m_pImpl->Control(id);
     if (!control) return;
     control->setVisible(show);
-    if (auto* picture = qobject_cast<QLabel*>(control); picture && picture->property(kBitmapId).isValid()) NamePicture(picture);
+    if (auto* picture = qobject_cast<QLabel*>(control); picture && picture->property(kBitmapId).isValid())
+        NamePicture(picture);
 }
 
 void CDialog::ShowControls(const std::vector<int>& ids, bool show) {

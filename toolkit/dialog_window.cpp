@@ -60,15 +60,10 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
     if (IsBlockedByModal(this)) return;  // a key sent to a window behind a prompt is dropped
     switch (event->key()) {
-    case Qt::Key_Escape:
-        m_dialog.DispatchClick(IDCANCEL);
-        break;
+    case Qt::Key_Escape: m_dialog.DispatchClick(IDCANCEL); break;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        PressEnter();
-        break;
-    default:
-        QDialog::keyPressEvent(event);
+    case Qt::Key_Enter: PressEnter(); break;
+    default: QDialog::keyPressEvent(event);
     }
 }
 

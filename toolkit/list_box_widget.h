@@ -23,8 +23,8 @@ private:
 
     int m_extent = 0;
     int m_widestLine = 0;
-    bool m_layoutPending = false;  // lines were added since the view last laid them out
-    int m_lineToShow = -1;         // selected before that layout, brought into view by it
+    bool m_layoutPending = false;             // lines were added since the view last laid them out
+    int m_lineToShow = -1;                    // selected before that layout, brought into view by it
     QPersistentModelIndex m_previousCurrent;  // what the view last heard of
     QItemSelection m_previousSelection;
     bool m_inUpdate = false;

@@ -16,11 +16,11 @@ struct ArmedTimer {
 // All timers and pauses run on this clock. Installed, nothing fires until Advance.
 namespace ManualClock {
 void Install();
-void Uninstall();        // back to real time
+void Uninstall();            // back to real time
 void Advance(long long ms);  // fires the due timers in order of due time
 long long Now();
 std::vector<ArmedTimer> Armed();  // every timer now armed, soonest first
-}
+}  // namespace ManualClock
 
 // Called with each dialog when its modal loop would start (after OnInitDialog). The driver may
 // click its controls and end it; a dialog the driver leaves open ends with IDCANCEL.

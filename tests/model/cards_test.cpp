@@ -52,8 +52,10 @@ struct OrderCase {
     u32 position;
 };
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const OrderCase& c, std::ostream* os) { *os << CardText(c.card) << (c.inTrumps ? " in trumps" : " off-suit"); }
-
+void PrintTo(const OrderCase& c, std::ostream* os)
+{
+    *os << CardText(c.card) << (c.inTrumps ? " in trumps" : " off-suit");
+}
 
 class CardOrder : public testing::TestWithParam<OrderCase> {};
 
@@ -64,24 +66,22 @@ TEST_P(CardOrder, IsThePositionInTheCardsOwnRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CardOrder,
-                         testing::Values(OrderCase{26, true, 2},   // Ah
-                                         OrderCase{4, true, 0},    // 5c
-                                         OrderCase{9, true, 13},   // Tc
-                                         OrderCase{13, false, 12}, // Ad
-                                         OrderCase{39, false, 3},  // As
-                                         OrderCase{1, true, 6},    // 2c
-                                         OrderCase{2, true, 7},    // 3c
-                                         OrderCase{14, true, 13},  // 2d
-                                         OrderCase{38, true, 3},   // Kh
-                                         OrderCase{38, false, 0})); // Kh
+                         testing::Values(OrderCase{26, true, 2},     // Ah
+                                         OrderCase{4, true, 0},      // 5c
+                                         OrderCase{9, true, 13},     // Tc
+                                         OrderCase{13, false, 12},   // Ad
+                                         OrderCase{39, false, 3},    // As
+                                         OrderCase{1, true, 6},      // 2c
+                                         OrderCase{2, true, 7},      // 3c
+                                         OrderCase{14, true, 13},    // 2d
+                                         OrderCase{38, true, 3},     // Kh
+                                         OrderCase{38, false, 0}));  // Kh
 
 // Cards outside the row give the row length and never read past it.
 INSTANTIATE_TEST_SUITE_P(NotInRow, CardOrder,
-                         testing::Values(OrderCase{26, false, 13},
-                                         OrderCase{NO_CARD, true, 14},
+                         testing::Values(OrderCase{26, false, 13}, OrderCase{NO_CARD, true, 14},
                                          OrderCase{NO_CARD, false, 13},
-                                         OrderCase{HIDDEN_CARD, true, 14},
-                                         OrderCase{52, false, 13},
+                                         OrderCase{HIDDEN_CARD, true, 14}, OrderCase{52, false, 13},
                                          OrderCase{0xFFFFFFFFu, true, 14}));
 
 TEST(SpecialCards, AreExactlyTheFivesJacksAndTheAceOfHearts)
@@ -106,8 +106,9 @@ TEST(Trumps, AceOfHeartsIsAlwaysATrump)
 
 TEST(CardTexts, RankThenSuit)
 {
-    const std::pair<u32, const char*> cases[] = {
-        {NO_CARD, ""}, {HIDDEN_CARD, "xx"}, {26, "Ah"}, {9, "Tc"}, {51, "Ks"}, {0, "Ac"}, {17, "5d"}};
+    const std::pair<u32, const char*> cases[] = {{NO_CARD, ""}, {HIDDEN_CARD, "xx"}, {26, "Ah"},
+                                                 {9, "Tc"},     {51, "Ks"},          {0, "Ac"},
+                                                 {17, "5d"}};
     for (const auto& [card, text] : cases)
         EXPECT_EQ(CardText(card), text) << card;
 }

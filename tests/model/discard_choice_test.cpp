@@ -38,19 +38,30 @@ TEST_P(Discards, KeepTrumpsAndAHighCardWhereTrumpsAreFew)
 
 INSTANTIATE_TEST_SUITE_P(
     Seats, Discards,
-    testing::Values(
-        DiscardCase{"NonBidderKeepsItsTrumps", 0, false, "2c Jc 9h Kd 4s", "3c 4c 6c", "11000", "000"},
-        DiscardCase{"NonBidderWithoutTrumpsKeepsItsHighestCard", 2, false, "7c Qd 9s 3c Td", "--", "01000", "000"},
-        DiscardCase{"EqualPositionsEarlierSlotWins", 3, false, "Kd 7c Kh 2d 9c", "--", "10000", "000"},
-        DiscardCase{"AceOfHeartsIsATrumpToKeep", 3, false, "Kd Ah 7c 2d 9c", "--", "01000", "000"},
-        DiscardCase{"NonBidderFourTrumpsAndAKingKeepsOnlyTheTrumps", 1, false, "Ad 9d 3d Kc 4d", "5d Ks 2h", "11101", "000"},
-        DiscardCase{"BidderFourTrumpsKeepsTheHandsKing", 1, true, "Ad 9d 3d Kc 7h", "4d Ks 2h", "11110", "100"},
-        DiscardCase{"BidderFourTrumpsTakesTheKittysKing", 1, true, "Ad 9d 3d Qc 7h", "4d Ks 2h", "11100", "110"},
-        DiscardCase{"BidderReleasesItsLowestTrumps", 0, true, "5c Jc Ac 7c 9c", "Kc 2c Qh", "11100", "110"},
-        DiscardCase{"BidderKeepsTheKittysTrumpsBelowItsOwn", 1, true, "5d Jd Ad Kd Qd", "2d 3d 9s", "11100", "110"},
-        DiscardCase{"BidderWithFiveTrumpsKeepsThem", 0, true, "5c Jc Ac Kd 7h", "2c 3c Qh", "11100", "110"},
-        DiscardCase{"BidderFourTrumpsNoKingKeepsFour", 0, true, "5c Jc Ac Qd 7h", "2c Qs 9h", "11100", "100"},
-        DiscardCase{"BidderWithoutTrumpsInHand", 0, true, "Kd 7h 2s 9d 3h", "2c 9s 8d", "10000", "100"}),
+    testing::Values(DiscardCase{"NonBidderKeepsItsTrumps", 0, false, "2c Jc 9h Kd 4s", "3c 4c 6c",
+                                "11000", "000"},
+                    DiscardCase{"NonBidderWithoutTrumpsKeepsItsHighestCard", 2, false,
+                                "7c Qd 9s 3c Td", "--", "01000", "000"},
+                    DiscardCase{"EqualPositionsEarlierSlotWins", 3, false, "Kd 7c Kh 2d 9c", "--",
+                                "10000", "000"},
+                    DiscardCase{"AceOfHeartsIsATrumpToKeep", 3, false, "Kd Ah 7c 2d 9c", "--",
+                                "01000", "000"},
+                    DiscardCase{"NonBidderFourTrumpsAndAKingKeepsOnlyTheTrumps", 1, false,
+                                "Ad 9d 3d Kc 4d", "5d Ks 2h", "11101", "000"},
+                    DiscardCase{"BidderFourTrumpsKeepsTheHandsKing", 1, true, "Ad 9d 3d Kc 7h",
+                                "4d Ks 2h", "11110", "100"},
+                    DiscardCase{"BidderFourTrumpsTakesTheKittysKing", 1, true, "Ad 9d 3d Qc 7h",
+                                "4d Ks 2h", "11100", "110"},
+                    DiscardCase{"BidderReleasesItsLowestTrumps", 0, true, "5c Jc Ac 7c 9c",
+                                "Kc 2c Qh", "11100", "110"},
+                    DiscardCase{"BidderKeepsTheKittysTrumpsBelowItsOwn", 1, true, "5d Jd Ad Kd Qd",
+                                "2d 3d 9s", "11100", "110"},
+                    DiscardCase{"BidderWithFiveTrumpsKeepsThem", 0, true, "5c Jc Ac Kd 7h",
+                                "2c 3c Qh", "11100", "110"},
+                    DiscardCase{"BidderFourTrumpsNoKingKeepsFour", 0, true, "5c Jc Ac Qd 7h",
+                                "2c Qs 9h", "11100", "100"},
+                    DiscardCase{"BidderWithoutTrumpsInHand", 0, true, "Kd 7h 2s 9d 3h", "2c 9s 8d",
+                                "10000", "100"}),
     CaseName());
 
 TEST(FindBestOffsuit, WritesEachCardItWeighs)
@@ -60,12 +71,13 @@ TEST(FindBestOffsuit, WritesEachCardItWeighs)
     GiveCards(game, 1, "Kd Ah 7c 2s Kh");
     TraceRecorder recorder;
     EXPECT_EQ(game.FindBestOffsuit(0), 0u);
-    EXPECT_EQ(recorder.Lines(),
-              (Lines{"FindBestOffsuit: Evaluating card Kd\n", "New card value 0, prior best 254\n",
-                     "FindBestOffsuit: this is now best card\n", "FindBestOffsuit: Evaluating card Ah\n",
-                     "FindBestOffsuit: Evaluating card 7c\n", "New card value 9, prior best 0\n",
-                     "FindBestOffsuit: Evaluating card 2s\n", "New card value 4, prior best 0\n",
-                     "FindBestOffsuit: Evaluating card Kh\n", "New card value 0, prior best 0\n"}));
+    EXPECT_EQ(
+        recorder.Lines(),
+        (Lines{"FindBestOffsuit: Evaluating card Kd\n", "New card value 0, prior best 254\n",
+               "FindBestOffsuit: this is now best card\n", "FindBestOffsuit: Evaluating card Ah\n",
+               "FindBestOffsuit: Evaluating card 7c\n", "New card value 9, prior best 0\n",
+               "FindBestOffsuit: Evaluating card 2s\n", "New card value 4, prior best 0\n",
+               "FindBestOffsuit: Evaluating card Kh\n", "New card value 0, prior best 0\n"}));
 }
 
 TEST(FindBestOffsuit, AllTrumpsFindsNothing)

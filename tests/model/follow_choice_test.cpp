@@ -39,14 +39,23 @@ TEST_P(Following, WinningCardAndWhetherTheSeatCanBeatIt)
 INSTANTIATE_TEST_SUITE_P(
     Tricks, Following,
     testing::Values(
-        FollowCase{"HigherTrumpBeats", 3, {{3, "9d"}, {2, "Kd"}, {1, "2s"}}, 4, "2s", "Js 3d 8h", true},
-        FollowCase{"LowerTrumpCannot", 3, {{3, "9d"}, {2, "Kd"}, {1, "2s"}}, 4, "2s", "7s Qd Ad", false},
+        FollowCase{
+            "HigherTrumpBeats", 3, {{3, "9d"}, {2, "Kd"}, {1, "2s"}}, 4, "2s", "Js 3d 8h", true},
+        FollowCase{
+            "LowerTrumpCannot", 3, {{3, "9d"}, {2, "Kd"}, {1, "2s"}}, 4, "2s", "7s Qd Ad", false},
         FollowCase{"HigherCardOfTheLedSuit", 2, {{1, "Qc"}, {4, "3c"}}, 3, "Qc", "Kc 2d", true},
         FollowCase{"TrumpBeatsTheLedSuit", 2, {{1, "Qc"}, {4, "3c"}}, 3, "Qc", "Jc 2h", true},
         FollowCase{"OtherSuitsNeverBeat", 2, {{1, "Qc"}, {4, "3c"}}, 3, "Qc", "Jc Kd Ks", false},
         FollowCase{"SecondToPlayFacesTheLead", 0, {{2, "Ah"}}, 1, "Ah", "Jc 2c", true},
-        // Seat 1 has not played to this trick yet; its jack of trumps is left from the trick before.
-        FollowCase{"SeatsStillToPlayDoNotCount", 3, {{4, "9d"}, {3, "Kd"}}, 2, "Kd", "Qd 7s", true,
+        // Seat 1 has not played to this trick yet; its jack of trumps is left from the trick
+        // before.
+        FollowCase{"SeatsStillToPlayDoNotCount",
+                   3,
+                   {{4, "9d"}, {3, "Kd"}},
+                   2,
+                   "Kd",
+                   "Qd 7s",
+                   true,
                    {{1, "Js"}, {4, "5s"}, {3, "4c"}, {2, "6c"}}}),
     CaseName());
 
@@ -55,7 +64,7 @@ struct SuggestCase : NamedCase {
     Plays plays;  // the trick so far, in playing order
     u32 seat;     // the seat about to play
     const char* hand;
-    u32 slot;     // 0: nothing pre-selected
+    u32 slot;  // 0: nothing pre-selected
 };
 
 class SuggestingAFollow : public testing::TestWithParam<SuggestCase> {};
@@ -74,15 +83,18 @@ TEST_P(SuggestingAFollow, LowCardForASeatThatCannotWin)
 INSTANTIATE_TEST_SUITE_P(
     Tricks, SuggestingAFollow,
     testing::Values(
-        SuggestCase{"TrumpLedSpecialLowestTrumpIsLeftToThePlayer", 1, {{1, "5d"}}, 4, "Kc Jd 9s", 0},
+        SuggestCase{
+            "TrumpLedSpecialLowestTrumpIsLeftToThePlayer", 1, {{1, "5d"}}, 4, "Kc Jd 9s", 0},
         SuggestCase{"TrumpLedSpecialAceOfHeartsToo", 1, {{1, "5d"}}, 4, "Jd Ah 9s", 0},
         SuggestCase{"TrumpLedLowestTrump", 1, {{1, "5d"}}, 4, "9c Kd 2d Ad 7s", 3},
         SuggestCase{"TrumpLedNoTrumpLowestNonTrump", 1, {{1, "5d"}}, 4, "Kc 9h 3s", 3},
         SuggestCase{"SuitLedLowestOfThatSuit", 3, {{1, "Kc"}}, 4, "Qc 3c 2d Kh", 2},
         SuggestCase{"SuitLedOnlyTrumpsLowestTrump", 3, {{1, "Kc"}, {4, "5s"}}, 3, "Js 2s 9s", 3},
-        SuggestCase{"SuitLedASpecialLowestTrumpIsStillThrown", 3, {{1, "Kc"}, {4, "5s"}}, 3, "Js Ah", 2},
+        SuggestCase{
+            "SuitLedASpecialLowestTrumpIsStillThrown", 3, {{1, "Kc"}, {4, "5s"}}, 3, "Js Ah", 2},
         SuggestCase{"SuitLedCannotFollowNoTrumpLowestNonTrump", 3, {{1, "Kc"}}, 4, "Qd 2h 9d", 2},
-        SuggestCase{"SuitLedCannotFollowKeepsTheTrump", 3, {{1, "Kc"}, {4, "5s"}}, 3, "Qd 9s 2h", 3},
+        SuggestCase{
+            "SuitLedCannotFollowKeepsTheTrump", 3, {{1, "Kc"}, {4, "5s"}}, 3, "Qd 9s 2h", 3},
         SuggestCase{"CanBeatLeavesTheChoice", 3, {{1, "Kc"}}, 4, "2c 3s", 0}),
     CaseName());
 

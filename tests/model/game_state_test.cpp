@@ -43,8 +43,10 @@ struct TrumpCase {
     const char* line;
 };
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TrumpCase& c, std::ostream* os) { *os << SuitName(c.suit); }
-
+void PrintTo(const TrumpCase& c, std::ostream* os)
+{
+    *os << SuitName(c.suit);
+}
 
 class NamingTrumps : public testing::TestWithParam<TrumpCase> {};
 
@@ -60,11 +62,12 @@ TEST_P(NamingTrumps, CountsThePendingAceOfHeartsUnderTheTrumpSuit)
     EXPECT_EQ(recorder.Lines(), Lines{c.line});
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySuit, NamingTrumps,
-                         testing::Values(TrumpCase{0, {2, 1, 1, 1}, "Player 1 has 2 Clubs (trumps)\n"},
-                                         TrumpCase{1, {1, 2, 1, 1}, "Player 1 has 2 Diamonds (trumps)\n"},
-                                         TrumpCase{2, {1, 1, 2, 1}, "Player 1 has 2 Hearts (trumps)\n"},
-                                         TrumpCase{3, {1, 1, 1, 2}, "Player 1 has 2 Spades (trumps)\n"}));
+INSTANTIATE_TEST_SUITE_P(
+    EverySuit, NamingTrumps,
+    testing::Values(TrumpCase{0, {2, 1, 1, 1}, "Player 1 has 2 Clubs (trumps)\n"},
+                    TrumpCase{1, {1, 2, 1, 1}, "Player 1 has 2 Diamonds (trumps)\n"},
+                    TrumpCase{2, {1, 1, 2, 1}, "Player 1 has 2 Hearts (trumps)\n"},
+                    TrumpCase{3, {1, 1, 1, 2}, "Player 1 has 2 Spades (trumps)\n"}));
 
 TEST(GameState, AceOfHeartsAfterTrumpsCountsAtOnceUnderTheTrumpSuit)
 {
@@ -215,7 +218,7 @@ TEST(GameState, OutOfRangeSeatsAndSlotsAreIgnored)
     game.SortHand(0, false);
     game.ChooseDiscards(0, true);
     EXPECT_FALSE(game.CanBeatTrick(0));
-    game.SetTrump(9);       // no such suit: trumps stay unnamed
+    game.SetTrump(9);  // no such suit: trumps stay unnamed
     EXPECT_EQ(game.m_nTrumpSuit, NO_TRUMP);
     for (u32 seat = 1; seat <= 6; ++seat) {
         EXPECT_TRUE(std::equal(before.m_nHand[seat - 1], before.m_nHand[seat - 1] + 5,

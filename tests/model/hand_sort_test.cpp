@@ -33,11 +33,12 @@ TEST_P(SortingHands, OrdersTheFiveSlotsByKey)
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, SortingHands,
-    testing::Values(SortCase{"BySuitBeforeTrumps", false, NO_TRUMP, "Ah 3c Kh 5h Jd", "3c Jd 5h Ah Kh"},
-                    SortCase{"HeartsTrumpsFirst", true, 2, "Ah 3c Kh 5h Jd", "5h Ah Kh 3c Jd"},
-                    SortCase{"SpadesTrumpsOnlyTheAce", true, 3, "Ah 3c Kh 5h Jd", "Ah 3c Jd Kh 5h"},
-                    SortCase{"BlackAndRedSpotOrders", false, NO_TRUMP, "Tc 2c 2d Td 9c", "2c 9c Tc Td 2d"},
-                    SortCase{"OffsuitOrderAfterTrumps", true, 3, "Ad Kd 2s 4c Ac", "2s Ac 4c Kd Ad"}),
+    testing::Values(
+        SortCase{"BySuitBeforeTrumps", false, NO_TRUMP, "Ah 3c Kh 5h Jd", "3c Jd 5h Ah Kh"},
+        SortCase{"HeartsTrumpsFirst", true, 2, "Ah 3c Kh 5h Jd", "5h Ah Kh 3c Jd"},
+        SortCase{"SpadesTrumpsOnlyTheAce", true, 3, "Ah 3c Kh 5h Jd", "Ah 3c Jd Kh 5h"},
+        SortCase{"BlackAndRedSpotOrders", false, NO_TRUMP, "Tc 2c 2d Td 9c", "2c 9c Tc Td 2d"},
+        SortCase{"OffsuitOrderAfterTrumps", true, 3, "Ad Kd 2s 4c Ac", "2s Ac 4c Kd Ad"}),
     CaseName());
 
 TEST(SortHand, HandInOrderWritesTenComparisonsAndNoSwap)

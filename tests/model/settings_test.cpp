@@ -9,8 +9,13 @@ struct StartValues {
     std::uint32_t players, gameType, sides;
     bool showAllCards, doubleShoots, anyComputerSeat;
 };
-const StartValues kAtStart{g_nPlayers, g_nGameType, g_nSides, g_bShowAllCards, g_bDoubleShoots,
-                           g_bComputerSeat[0] || g_bComputerSeat[1] || g_bComputerSeat[2] || g_bComputerSeat[3]};
+const StartValues kAtStart{
+    g_nPlayers,
+    g_nGameType,
+    g_nSides,
+    g_bShowAllCards,
+    g_bDoubleShoots,
+    g_bComputerSeat[0] || g_bComputerSeat[1] || g_bComputerSeat[2] || g_bComputerSeat[3]};
 
 class Settings : public testing::Test {
 protected:

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "simulation/game_simulation.h"
 #include "model/settings.h"
+#include "simulation/game_simulation.h"
 
 namespace {
 
@@ -136,7 +136,8 @@ private:
                 !game.IsLegalPlay(seat, slot))
                 Fail("a card that beats the trick is not legal");
         }
-        // The pre-selected card is playable, except a non-heart when the ace of hearts forces hearts.
+        // The pre-selected card is playable, except a non-heart when the ace of hearts forces
+        // hearts.
         const u32 suggested = simulation.SuggestedSlot();
         const bool heartsForced = game.m_nLedCard == ACE_OF_HEARTS && game.m_nTrumpSuit != 2 &&
                                   game.m_nSuitCount[seat - 1][game.m_nTrumpSuit] == 0;
@@ -161,7 +162,8 @@ private:
                 Fail("a contract short of its bid counted");
             if (game.m_nScore[team] != m_scoreBefore[team] + points[team])
                 Fail("the score did not move by the hand's points");
-            // How many sets a set side books is pinned by the scoring tables; here only that it books some.
+            // How many sets a set side books is pinned by the scoring tables; here only that it
+            // books some.
             if ((game.m_nSets[team] > m_setsBefore[team]) != (points[team] < 0))
                 Fail("sets booked for a side that was not set, or not for one that was");
             if (game.m_nSets[team] < m_setsBefore[team])
@@ -178,8 +180,8 @@ private:
         const bool reached[2] = {game.m_nScore[0] >= 120, game.m_nScore[1] >= 120};
         if (game.m_bGameOver != (reached[0] || reached[1]))
             Fail("the game did not end when a side reached 120, or ended before");
-        if (game.m_bGameOver && !(game.m_nWinningTeam >= 0 && game.m_nWinningTeam < 2 &&
-                                  reached[game.m_nWinningTeam]))
+        if (game.m_bGameOver &&
+            !(game.m_nWinningTeam >= 0 && game.m_nWinningTeam < 2 && reached[game.m_nWinningTeam]))
             Fail("the winner has not reached 120");
         if (!game.m_bGameOver && game.m_nWinningTeam != -1)
             Fail("a winner named while the game goes on");

@@ -95,4 +95,7 @@ void TraceRecorder::Clear()
     g_recorded.clear();
 }
 
-std::ostream& operator<<(std::ostream& os, const NamedCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const NamedCase& c)
+{
+    return os << c.name;
+}

@@ -55,7 +55,8 @@ std::ostream& operator<<(std::ostream& os, const NamedCase& c);
 
 struct CaseName {
     template <typename Case>
-    std::string operator()(const testing::TestParamInfo<Case>& info) const {
+    std::string operator()(const testing::TestParamInfo<Case>& info) const
+    {
         return info.param.name;
     }
 };

@@ -63,17 +63,16 @@ struct BeatsCase {
 TEST(PartnersGame, BeatsFollowsTheRankingOfTrumpsAndOfTheLedSuit)
 {
     const BeatsCase cases[] = {
-        {"2d", "Kc", 1, true},   // any trump beats a non-trump
-        {"Td", "2d", 1, true},   // red trumps: ten above two
-        {"2c", "Tc", 0, true},   // black trumps: two above ten
-        {"Ah", "2c", 0, true},   // ace of hearts third of every trump row
-        {"Ah", "Jc", 0, false},
-        {"Kd", "9d", 3, true},   // same suit, off-suit order
-        {"Kh", "9d", 3, false},  // a card of another suit never wins
-        {"Ad", "2d", 3, false},  // the ace of diamonds is the lowest diamond
-        {"Kc", "2s", 3, false},  // a non-trump never beats a trump
-        {"2s", "--", 3, true},   // against no card yet a trump wins,
-        {"Kd", "--", 3, false},  // a non-trump does not
+        {"2d", "Kc", 1, true},                          // any trump beats a non-trump
+        {"Td", "2d", 1, true},                          // red trumps: ten above two
+        {"2c", "Tc", 0, true},                          // black trumps: two above ten
+        {"Ah", "2c", 0, true},                          // ace of hearts third of every trump row
+        {"Ah", "Jc", 0, false}, {"Kd", "9d", 3, true},  // same suit, off-suit order
+        {"Kh", "9d", 3, false},                         // a card of another suit never wins
+        {"Ad", "2d", 3, false},                         // the ace of diamonds is the lowest diamond
+        {"Kc", "2s", 3, false},                         // a non-trump never beats a trump
+        {"2s", "--", 3, true},                          // against no card yet a trump wins,
+        {"Kd", "--", 3, false},                         // a non-trump does not
     };
     for (const BeatsCase& c : cases)
         EXPECT_EQ(CGame::Beats(Card(c.card), Card(c.best), c.trumpSuit), c.beats)
@@ -87,8 +86,10 @@ struct TrickCase {
     const char* bestCard;  // m_nBestCard afterwards, from a hand that had none
 };
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TrickCase& c, std::ostream* os) { *os << "won by seat " << c.winner; }
-
+void PrintTo(const TrickCase& c, std::ostream* os)
+{
+    *os << "won by seat " << c.winner;
+}
 
 class TrickWinner : public testing::TestWithParam<TrickCase> {};
 

@@ -7,23 +7,19 @@
 #include "test_support.h"
 
 namespace {
-CardMask MaskOf(const std::string& names)
-{
+CardMask MaskOf(const std::string& names) {
     CardMask cards = 0;
-    for (u32 card : Cards(names))
-        cards |= CardBit(card);
+    for (u32 card : Cards(names)) cards |= CardBit(card);
     return cards;
 }
 
 // The search's own following rule must be the game's: random hands of one to five cards, every
 // trump suit and every led card.
-TEST(PlayRules, LegalCardsAgreeWithTheGameOnRandomHands)
-{
+TEST(PlayRules, LegalCardsAgreeWithTheGameOnRandomHands) {
     std::mt19937 random(11);
     for (int round = 0; round < 3000; ++round) {
         u32 deck[52];
-        for (u32 card = 0; card < 52; ++card)
-            deck[card] = card;
+        for (u32 card = 0; card < 52; ++card) deck[card] = card;
         std::shuffle(deck, deck + 52, random);
         const u32 trumps = random() % 4;
         const u32 held = 1 + random() % 5;
@@ -39,16 +35,14 @@ TEST(PlayRules, LegalCardsAgreeWithTheGameOnRandomHands)
         game.ComputeLegalPlays(2);
         CardMask expected = 0;
         for (u32 slot = 1; slot <= held; ++slot) {
-            if (game.IsLegalPlay(2, slot))
-                expected |= CardBit(deck[slot]);
+            if (game.IsLegalPlay(2, slot)) expected |= CardBit(deck[slot]);
         }
         ASSERT_EQ(LegalCards(RulesFor(trumps), hand, led), expected)
             << "trumps " << trumps << " led " << CardText(led) << " round " << round;
     }
 }
 
-TEST(PlayRules, TheAceOfHeartsLedForcesAHeartAndTheTopTrumpsMayBeWithheld)
-{
+TEST(PlayRules, TheAceOfHeartsLedForcesAHeartAndTheTopTrumpsMayBeWithheld) {
     const TrumpRules& clubs = RulesFor(0);
     EXPECT_EQ(LegalCards(clubs, MaskOf("Jc 7h 9h Kd 2s"), Card("Ah")), MaskOf("Jc 7h 9h"));
     EXPECT_EQ(LegalCards(clubs, MaskOf("7h Kd"), Card("Ah")), MaskOf("7h"));
@@ -56,8 +50,7 @@ TEST(PlayRules, TheAceOfHeartsLedForcesAHeartAndTheTopTrumpsMayBeWithheld)
 }
 
 // Seat 1 leads the last trick with clubs trumps; the five of clubs takes it and the best card.
-TEST(PlaySolver, ScoresTheLastTrickWithTheBestCardAndTheContract)
-{
+TEST(PlaySolver, ScoresTheLastTrickWithTheBestCardAndTheContract) {
     PlayPosition position;
     position.trumpSuit = 0;
     position.leader = 1;
@@ -77,8 +70,7 @@ TEST(PlaySolver, ScoresTheLastTrickWithTheBestCardAndTheContract)
 // Two tricks left, spades trumps, seat 4 to play second to seat 1's Kh: trumping with the 2s
 // takes both tricks for its team (its 8h then leads unopposed); following with the 8h leaves
 // one each.
-TEST(PlaySolver, ValuesEachCardOfTheSeatToPlay)
-{
+TEST(PlaySolver, ValuesEachCardOfTheSeatToPlay) {
     PlayPosition position;
     position.trumpSuit = 3;
     position.leader = 1;

@@ -13,14 +13,11 @@ struct StackedHand {
     CPartnersGame game;
     HandRecord record;
 
-    StackedHand(const char* seat1, const char* seat2, const char* seat3, const char* seat4,
-                const char* kitty)
-    {
+    StackedHand(const char* seat1, const char* seat2, const char* seat3, const char* seat4, const char* kitty) {
         record.Start(1);
         const char* hands[4] = {seat1, seat2, seat3, seat4};
         game.SetTrump(3);
-        for (u32 seat = 1; seat <= 4; ++seat)
-            GiveCards(game, seat, hands[seat - 1]);
+        for (u32 seat = 1; seat <= 4; ++seat) GiveCards(game, seat, hands[seat - 1]);
         GiveCards(game, 0, kitty);
         record.bid[3] = 20;
         record.bid[2] = 0;
@@ -32,11 +29,9 @@ struct StackedHand {
     }
 
     // Plays seat, card in order, as the table does.
-    void Play(u32 seat, const char* name)
-    {
+    void Play(u32 seat, const char* name) {
         u32 slot = 1;
-        while (game.m_nHand[seat - 1][slot - 1] != Card(name))
-            ++slot;
+        while (game.m_nHand[seat - 1][slot - 1] != Card(name)) ++slot;
         game.PlayCard(seat, slot, Card(name));
         game.RemoveCard(seat, slot);
         record.RecordPlay(seat, Card(name));
@@ -47,8 +42,7 @@ struct StackedHand {
     }
 };
 
-StrongSettings QuickSettings()
-{
+StrongSettings QuickSettings() {
     StrongSettings settings;
     settings.playDeals = 6;
     settings.keepDeals = 3;
@@ -59,11 +53,12 @@ StrongSettings QuickSettings()
 // The same seat 2 in two hands whose other cards differ: seats 1, 3 and 4 and the kitty swap
 // cards that seat 2 cannot see.
 StackedHand FirstHand() { return {"Kh 9c Qs 3d 7c", "Ks 4h 8d Td 2c", "3h 6d Jd Ac 8c", "2s Js 8h 5s 4c", "Qd 6h 9s"}; }
-StackedHand SecondHand() { return {"8c 9c Qd 3d 6h", "Ks 4h 8d Td 2c", "3h 4c Jd Ac Kh", "2s Js 7c 5s Qs", "6d 8h 9s"}; }
+StackedHand SecondHand() {
+    return {"8c 9c Qd 3d 6h", "Ks 4h 8d Td 2c", "3h 4c Jd Ac Kh", "2s Js 7c 5s Qs", "6d 8h 9s"};
+}
 
 // Everything a view holds, field by field.
-void ExpectSameView(const SeatView& a, const SeatView& b)
-{
+void ExpectSameView(const SeatView& a, const SeatView& b) {
     EXPECT_TRUE(std::equal(a.hand, a.hand + 5, b.hand));
     EXPECT_TRUE(std::equal(a.kitty, a.kitty + 3, b.kitty));
     EXPECT_TRUE(std::equal(a.bid, a.bid + 4, b.bid));
@@ -80,8 +75,7 @@ void ExpectSameView(const SeatView& a, const SeatView& b)
     EXPECT_EQ(a.ownDiscards, b.ownDiscards);
 }
 
-TEST(SeatView, HandsThatDifferOnlyInUnseenCardsGiveTheSameDecisions)
-{
+TEST(SeatView, HandsThatDifferOnlyInUnseenCardsGiveTheSameDecisions) {
     StackedHand first = FirstHand();
     StackedHand second = SecondHand();
     for (StackedHand* hand : {&first, &second}) {
@@ -101,8 +95,7 @@ TEST(SeatView, HandsThatDifferOnlyInUnseenCardsGiveTheSameDecisions)
     EXPECT_EQ(playerA.ChooseBid(a), playerB.ChooseBid(b));
 }
 
-TEST(SeatView, AtTheBiddingTheOtherHandsAndTheKittyAreUnseen)
-{
+TEST(SeatView, AtTheBiddingTheOtherHandsAndTheKittyAreUnseen) {
     StackedHand first = FirstHand();
     StackedHand second = SecondHand();
     for (StackedHand* hand : {&first, &second}) {
@@ -122,18 +115,15 @@ TEST(SeatView, AtTheBiddingTheOtherHandsAndTheKittyAreUnseen)
     EXPECT_EQ(playerA.ChooseBid(a), playerB.ChooseBid(b));
 }
 
-TEST(SeatView, OnlyTheBidderSeesTheKittyAndOnlyOnceItsDiscardHasCome)
-{
+TEST(SeatView, OnlyTheBidderSeesTheKittyAndOnlyOnceItsDiscardHasCome) {
     StackedHand hand = FirstHand();
     EXPECT_EQ(ObserveSeat(hand.game, hand.record, 4).kitty[0], NO_CARD);
     hand.record.kittyShown = true;
     EXPECT_EQ(ObserveSeat(hand.game, hand.record, 4).kitty[0], Card("Qd"));
-    for (u32 seat : {1u, 2u, 3u})
-        EXPECT_EQ(ObserveSeat(hand.game, hand.record, seat).kitty[0], NO_CARD) << seat;
+    for (u32 seat : {1u, 2u, 3u}) EXPECT_EQ(ObserveSeat(hand.game, hand.record, seat).kitty[0], NO_CARD) << seat;
 }
 
-TEST(SeatView, ASeatThatDoesNotFollowCannotHoldWhatItWouldHaveHadToPlay)
-{
+TEST(SeatView, ASeatThatDoesNotFollowCannotHoldWhatItWouldHaveHadToPlay) {
     StackedHand hand("Kh 9c Qs 3d 7c", "Ks 4h 8d Td 2c", "3h 6d Jd Ad 9d", "2s Js 8h 5s 4c", "Qd 6h 9s");
     hand.Play(4, "4c");  // clubs led
     hand.Play(3, "6d");  // seat 3 shows out of clubs
@@ -153,8 +143,7 @@ TEST(SeatView, ASeatThatDoesNotFollowCannotHoldWhatItWouldHaveHadToPlay)
     EXPECT_EQ(view.cannotHold[1], 0u);
 }
 
-TEST(SeatView, AWithheldTopTrumpIsStillPossible)
-{
+TEST(SeatView, AWithheldTopTrumpIsStillPossible) {
     StackedHand hand = FirstHand();
     hand.Play(4, "2s");
     hand.Play(3, "3h");

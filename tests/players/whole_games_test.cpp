@@ -8,8 +8,7 @@
 
 namespace {
 // Few deals per decision: these games check the rules, not the strength.
-StrongSettings QuickSettings()
-{
+StrongSettings QuickSettings() {
     StrongSettings settings;
     settings.playDeals = 2;
     settings.keepDeals = 1;
@@ -21,67 +20,51 @@ StrongSettings QuickSettings()
 // full hands after the draw, five tricks of four cards, and points that add up.
 class InvariantWatcher : public GameWatcher {
 public:
-    void OnEvent(const CPartnersGame& game, const HandRecord& record, GameEvent event, u32 seat) override
-    {
-        if (!m_failure.empty())
-            return;
+    void OnEvent(const CPartnersGame& game, const HandRecord& record, GameEvent event, u32 seat) override {
+        if (!m_failure.empty()) return;
         CheckCardsInOnePlace(game, record);
         if (event == GameEvent::HandDrawn) {
             for (u32 s = 1; s <= 4; ++s) {
                 for (u32 slot = 0; slot < 5; ++slot) {
-                    if (!IsCard(game.m_nHand[s - 1][slot]))
-                        Fail("a hand is short after the draw");
+                    if (!IsCard(game.m_nHand[s - 1][slot])) Fail("a hand is short after the draw");
                 }
             }
         }
-        if (event == GameEvent::SeatDiscarded && record.drawCount[seat - 1] > 5)
-            Fail("more than five cards drawn");
-        if (event == GameEvent::HandScored)
-            CheckScore(game, record);
+        if (event == GameEvent::SeatDiscarded && record.drawCount[seat - 1] > 5) Fail("more than five cards drawn");
+        if (event == GameEvent::HandScored) CheckScore(game, record);
     }
     const std::string& Failure() const { return m_failure; }
     u32 Hands() const { return m_nHands; }
 
 private:
-    void Fail(const std::string& what)
-    {
-        if (m_failure.empty())
-            m_failure = what;
+    void Fail(const std::string& what) {
+        if (m_failure.empty()) m_failure = what;
     }
 
-    void CheckCardsInOnePlace(const CPartnersGame& game, const HandRecord& record)
-    {
+    void CheckCardsInOnePlace(const CPartnersGame& game, const HandRecord& record) {
         int seen[52] = {};
         for (u32 s = 0; s < 4; ++s) {
             for (u32 slot = 0; slot < 5; ++slot) {
-                if (IsCard(game.m_nHand[s][slot]))
-                    ++seen[game.m_nHand[s][slot]];
+                if (IsCard(game.m_nHand[s][slot])) ++seen[game.m_nHand[s][slot]];
             }
-            for (u32 card = 0; card < 52; ++card)
-                seen[card] += Holds(record.discarded[s], card) ? 1 : 0;
+            for (u32 card = 0; card < 52; ++card) seen[card] += Holds(record.discarded[s], card) ? 1 : 0;
         }
-        for (u32 i = 0; i < record.playedCount; ++i)
-            ++seen[record.played[i].card];
+        for (u32 i = 0; i < record.playedCount; ++i) ++seen[record.played[i].card];
         for (u32 card = 0; card < 52; ++card) {
-            if (seen[card] > 1)
-                Fail("card " + CardText(card) + " is in two places");
+            if (seen[card] > 1) Fail("card " + CardText(card) + " is in two places");
         }
     }
 
-    void CheckScore(const CPartnersGame& game, const HandRecord& record)
-    {
+    void CheckScore(const CPartnersGame& game, const HandRecord& record) {
         ++m_nHands;
-        if (record.playedCount != 20 || game.m_nTricksPlayed != 5)
-            Fail("a hand ended without five full tricks");
+        if (record.playedCount != 20 || game.m_nTricksPlayed != 5) Fail("a hand ended without five full tricks");
         const i32 bidderTeam = static_cast<i32>(CPartnersGame::GetTeam(game.m_nWinningBidder));
         for (i32 team = 0; team < 2; ++team) {
             const i32 points = game.m_nHandPoints[team];
             const bool set = team == bidderTeam && points == -game.m_nWinningBid;
-            if (points % 5 != 0 || points > 30 || (points < 0 && !set))
-                Fail("hand points " + std::to_string(points));
+            if (points % 5 != 0 || points > 30 || (points < 0 && !set)) Fail("hand points " + std::to_string(points));
         }
-        if (game.m_nTricksWon[0] + game.m_nTricksWon[1] != 5)
-            Fail("tricks do not add up to five");
+        if (game.m_nTricksWon[0] + game.m_nTricksWon[1] != 5) Fail("tricks do not add up to five");
     }
 
     std::string m_failure;
@@ -96,8 +79,7 @@ struct Pairing {
 class WholeGames : public ::testing::TestWithParam<Pairing> {};
 
 // Every decision of either player is legal (the game runner refuses any other), and games end.
-TEST_P(WholeGames, EndAtOneHundredTwentyWithEveryInvariant)
-{
+TEST_P(WholeGames, EndAtOneHundredTwentyWithEveryInvariant) {
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
         std::unique_ptr<CSeatPlayer> players[4];
         for (u32 seat = 1; seat <= 4; ++seat) {
@@ -120,12 +102,13 @@ INSTANTIATE_TEST_SUITE_P(Pairings, WholeGames,
                                            Pairing{PlayerKind::Baseline, PlayerKind::Strong},
                                            Pairing{PlayerKind::Baseline, PlayerKind::Baseline}),
                          [](const ::testing::TestParamInfo<Pairing>& info) {
-                             auto name = [](PlayerKind kind) { return kind == PlayerKind::Strong ? "strong" : "baseline"; };
+                             auto name = [](PlayerKind kind) {
+                                 return kind == PlayerKind::Strong ? "strong" : "baseline";
+                             };
                              return std::string(name(info.param.team0)) + "_against_" + name(info.param.team1);
                          });
 
-TEST(Match, IsTheSameForTheSameSeedWhateverTheNumberOfThreads)
-{
+TEST(Match, IsTheSameForTheSameSeedWhateverTheNumberOfThreads) {
     MatchSettings settings;
     settings.games = 2;
     settings.seed = 9;
@@ -141,8 +124,7 @@ TEST(Match, IsTheSameForTheSameSeedWhateverTheNumberOfThreads)
     EXPECT_EQ(reported, 2u);
 }
 
-TEST(Match, TheDuplicateGamesOfADealSwapTheSides)
-{
+TEST(Match, TheDuplicateGamesOfADealSwapTheSides) {
     MatchSettings settings;
     settings.sideA = PlayerKind::Baseline;
     settings.sideB = PlayerKind::Baseline;
@@ -152,12 +134,16 @@ TEST(Match, TheDuplicateGamesOfADealSwapTheSides)
     const GameOutcome odd = PlayMatchGame(settings, 1);
     EXPECT_EQ(even.hands, odd.hands);
     EXPECT_EQ(even.winningTeam, odd.winningTeam);
-    const MatchResult result = PlayMatch([&] { settings.games = 2; return settings; }(), {});
+    const MatchResult result = PlayMatch(
+        [&] {
+            settings.games = 2;
+            return settings;
+        }(),
+        {});
     EXPECT_EQ(result.winsA, 1u);
 }
 
-TEST(Match, WilsonIntervalOfKnownProportions)
-{
+TEST(Match, WilsonIntervalOfKnownProportions) {
     double low = 0;
     double high = 0;
     WilsonInterval(65, 100, &low, &high);

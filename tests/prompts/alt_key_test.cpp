@@ -4,9 +4,9 @@
 
 #include "key_recorder.h"
 #include "prompt_fixture.h"
-#include "shown_names.h"
 #include "prompts/bid_dlg.h"
 #include "prompts/trump_dlg.h"
+#include "shown_names.h"
 
 namespace {
 struct BidPrompt {
@@ -73,8 +73,8 @@ TYPED_TEST(SeatPromptTest, IsTitledWithTheSeatsNameAndOpensWhereAsked) {
         int x, y;
     };
     const Case cases[] = {
-        {2, "Player 2", 120, 90}, {3, "[Mirra]", 120, 90}, {6, "Player 6", 120, 90},
-        {4, "[Dasko]", 150, 70},    {2, "Player 2", 150, 70},
+        {2, "Player 2", 120, 90}, {3, "[Mirra]", 120, 90},  {6, "Player 6", 120, 90},
+        {4, "[Dasko]", 150, 70},  {2, "Player 2", 150, 70},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);

@@ -2,8 +2,8 @@
 #include "prompt_fixture.h"
 
 namespace {
-constexpr int kBid15 = IDC_BID_FIRST, kBid20 = IDC_BID_FIRST + 1, kBid25 = IDC_BID_FIRST + 2, kBid30 = IDC_BID_FIRST + 3,
-              kPass = IDC_BID_FIRST + 4;
+constexpr int kBid15 = IDC_BID_FIRST, kBid20 = IDC_BID_FIRST + 1, kBid25 = IDC_BID_FIRST + 2,
+              kBid30 = IDC_BID_FIRST + 3, kPass = IDC_BID_FIRST + 4;
 constexpr int kOptions[] = {kBid15, kBid20, kBid25, kBid30, kPass};
 }  // namespace
 
@@ -34,11 +34,9 @@ TEST_F(BidDlgTest, OffersOnlyTheBidsThatTopTheOneInForce) {
         RunModal(dlg, [&](CDialog& d) {
             std::vector<int> enabled;
             for (int id : kOptions)
-                if (d.IsControlEnabled(id))
-                    enabled.push_back(id);
+                if (d.IsControlEnabled(id)) enabled.push_back(id);
             EXPECT_EQ(enabled, c.enabled);
-            for (int id : kOptions)
-                EXPECT_EQ(d.IsDlgButtonChecked(id), id == kPass) << "button " << id;
+            for (int id : kOptions) EXPECT_EQ(d.IsDlgButtonChecked(id), id == kPass) << "button " << id;
             // The keyboard starts on the choice made, never on a bid one Space would make.
             EXPECT_EQ(d.GetFocusId(), kPass);
             d.ClickDlgButton(IDOK);

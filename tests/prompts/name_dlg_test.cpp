@@ -12,9 +12,9 @@ TEST_F(NameDlgTest, OffersTheDefaultNamesWithTheFirstShown) {
     std::string target;
     CNameDlg dlg(nullptr, true, false, 1, &target);
     RunModal(dlg, [&](CDialog& d) {
-        const std::vector<std::string> names = {"Bexa",  "Corvella", "Dasko", "Elbin", "Fenna",  "Gisla",
-                                                "Hobb",  "Ivo",      "Jory",  "Kesta", "Lunet",  "Mirra",
-                                                "Nodd",  "Orvel",    "Pask",  "Quenna", "Rusk", "Sevrin"};
+        const std::vector<std::string> names = {"Bexa", "Corvella", "Dasko", "Elbin",  "Fenna", "Gisla",
+                                                "Hobb", "Ivo",      "Jory",  "Kesta",  "Lunet", "Mirra",
+                                                "Nodd", "Orvel",    "Pask",  "Quenna", "Rusk",  "Sevrin"};
         std::vector<std::string> offered;
         for (int i = 0; i < dlg.m_cbNames.GetCount(); ++i) offered.push_back(dlg.m_cbNames.GetLBText(i));
         EXPECT_EQ(offered, names);
@@ -78,12 +78,9 @@ TEST_F(NameDlgTest, CaptionSaysWhoseNameIsAsked) {
         const char* caption;
     };
     const Case cases[] = {
-        {true, false, 4, 1, "Your name"},
-        {true, true, 6, 3, "Your name"},
-        {false, true, 4, 1, "Partner name"},
-        {false, true, 6, 2, "Partner 2 name"},
-        {false, false, 4, 1, "Opponent 1 name"},
-        {false, false, 6, 4, "Opponent 4 name"},
+        {true, false, 4, 1, "Your name"},        {true, true, 6, 3, "Your name"},
+        {false, true, 4, 1, "Partner name"},     {false, true, 6, 2, "Partner 2 name"},
+        {false, false, 4, 1, "Opponent 1 name"}, {false, false, 6, 4, "Opponent 4 name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);

@@ -31,8 +31,7 @@ protected:
 
     static bool IsArmed(const CDialog& dialog) {
         for (const ArmedTimer& timer : ManualClock::Armed())
-            if (timer.dialog == &dialog)
-                return true;
+            if (timer.dialog == &dialog) return true;
         return false;
     }
 };

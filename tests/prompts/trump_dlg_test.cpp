@@ -2,8 +2,8 @@
 #include "prompt_fixture.h"
 
 namespace {
-constexpr int kClubsOption = IDC_TRUMP_FIRST, kDiamondsOption = IDC_TRUMP_FIRST + 1, kHeartsOption = IDC_TRUMP_FIRST + 2,
-              kSpadesOption = IDC_TRUMP_FIRST + 3;
+constexpr int kClubsOption = IDC_TRUMP_FIRST, kDiamondsOption = IDC_TRUMP_FIRST + 1,
+              kHeartsOption = IDC_TRUMP_FIRST + 2, kSpadesOption = IDC_TRUMP_FIRST + 3;
 }  // namespace
 
 using TrumpDlgTest = PromptTest;

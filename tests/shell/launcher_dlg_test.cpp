@@ -77,8 +77,10 @@ TEST_F(LauncherTest, ChangingPlayersKeepsTheGameTypeWhereItFitsElseFallsBack) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        if (step.players != 0) ChoosePlayers(step.players);
-        else ChooseType(step.type);
+        if (step.players != 0)
+            ChoosePlayers(step.players);
+        else
+            ChooseType(step.type);
         EXPECT_EQ(Entries(m_launcher.m_cbGameType), *step.offered);
         EXPECT_EQ(m_launcher.m_cbGameType.GetCurSel(), static_cast<int>(step.type) - 1);
         EXPECT_EQ(g_nGameType, step.type);
@@ -86,8 +88,9 @@ TEST_F(LauncherTest, ChangingPlayersKeepsTheGameTypeWhereItFitsElseFallsBack) {
 }
 
 TEST_F(LauncherTest, StartGameDividesPlayersIntoSidesForEveryCombination) {
-    const struct { u32 players, type, sides; } cases[] = {
-        {2, 1, 2}, {3, 1, 3}, {4, 1, 4}, {4, 2, 2}, {5, 1, 5}, {6, 1, 6}, {6, 2, 3}, {6, 3, 2}};
+    const struct {
+        u32 players, type, sides;
+    } cases[] = {{2, 1, 2}, {3, 1, 3}, {4, 1, 4}, {4, 2, 2}, {5, 1, 5}, {6, 1, 6}, {6, 2, 3}, {6, 3, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.players << " players, type " << c.type);
         ChoosePlayers(c.players);
@@ -115,8 +118,10 @@ TEST_F(LauncherTest, AListWithNoEntrySelectedKeepsTheLastChoice) {
 }
 
 TEST_F(LauncherTest, OptionBoxesFollowTheirCheckState) {
-    const struct { int id; bool* setting; } boxes[] = {
-        {IDC_SHOW_ALL_CARDS, &g_bShowAllCards}, {IDC_DOUBLE_SHOOTS, &g_bDoubleShoots}};
+    const struct {
+        int id;
+        bool* setting;
+    } boxes[] = {{IDC_SHOW_ALL_CARDS, &g_bShowAllCards}, {IDC_DOUBLE_SHOOTS, &g_bDoubleShoots}};
     for (const auto& box : boxes) {
         SCOPED_TRACE(box.id);
         m_launcher.ClickDlgButton(box.id);
@@ -208,7 +213,8 @@ TEST_F(LauncherTest, ComputerPlaysBoxesStartUntickedAnswerTheirMnemonicsAndLastA
     }
 
     QApplication::setActiveWindow(m_launcher.GetImpl().window);
-    for (Qt::Key key : {Qt::Key_2, Qt::Key_3, Qt::Key_4}) QTest::keyClick(m_launcher.GetImpl().window, key, Qt::AltModifier);
+    for (Qt::Key key : {Qt::Key_2, Qt::Key_3, Qt::Key_4})
+        QTest::keyClick(m_launcher.GetImpl().window, key, Qt::AltModifier);
     const std::vector<bool> expected{false, true, true, true};
     EXPECT_EQ(std::vector<bool>(std::begin(g_bComputerSeat), std::end(g_bComputerSeat)), expected);
 

@@ -5,15 +5,16 @@
 #include <set>
 
 TEST(GameTypes, OfferedByNumberOfPlayers) {
-    const struct { u32 players, offered; } cases[] = {
-        {2, 1}, {3, 1}, {4, 2}, {5, 1}, {6, 3}};
+    const struct { u32 players, offered; } cases[] = {{2, 1}, {3, 1}, {4, 2}, {5, 1}, {6, 3}};
     for (const auto& c : cases) EXPECT_EQ(OfferedGameTypes(c.players), c.offered) << c.players;
 }
 
 TEST(GameTypes, KeptWhereItFitsElseCutthroat) {
-    const struct { u32 previous, players, kept; } cases[] = {
-        {2, 4, 2}, {2, 6, 2}, {2, 5, 1}, {2, 2, 1}, {3, 6, 3}, {3, 4, 1},
-        {1, 6, 1}, {0, 4, 1},  // the launcher's start: nothing chosen yet
+    const struct {
+        u32 previous, players, kept;
+    } cases[] = {
+        {2, 4, 2}, {2, 6, 2}, {2, 5, 1}, {2, 2, 1},
+        {3, 6, 3}, {3, 4, 1}, {1, 6, 1}, {0, 4, 1},  // the launcher's start: nothing chosen yet
         {7, 6, 1},
     };
     for (const auto& c : cases)
@@ -42,10 +43,16 @@ TEST(NamePromptOrder, CutthroatAsksSeatsInOrder) {
     ExpectOrder(2, 1, {{1, true, false, 1}, {2, false, false, 2}});
     ExpectOrder(3, 1, {{1, true, false, 1}, {2, false, false, 2}, {3, false, false, 3}});
     ExpectOrder(4, 1, {{1, true, false, 1}, {2, false, false, 2}, {3, false, false, 3}, {4, false, false, 4}});
-    ExpectOrder(5, 1, {{1, true, false, 1}, {2, false, false, 2}, {3, false, false, 3}, {4, false, false, 4},
-                       {5, false, false, 5}});
-    ExpectOrder(6, 1, {{1, true, false, 1}, {2, false, false, 2}, {3, false, false, 3}, {4, false, false, 4},
-                       {5, false, false, 5}, {6, false, false, 6}});
+    ExpectOrder(
+        5, 1,
+        {{1, true, false, 1}, {2, false, false, 2}, {3, false, false, 3}, {4, false, false, 4}, {5, false, false, 5}});
+    ExpectOrder(6, 1,
+                {{1, true, false, 1},
+                 {2, false, false, 2},
+                 {3, false, false, 3},
+                 {4, false, false, 4},
+                 {5, false, false, 5},
+                 {6, false, false, 6}});
 }
 
 // The team games' order, with the captions it gives, is checked where the launcher asks the names.

@@ -62,15 +62,38 @@ TEST_F(PickNamesTest, AsksEverySeatOnceInOrderWithItsCaption) {
         {2, 1, {{1, "Your name"}, {2, "Opponent 2 name"}}},
         {3, 1, {{1, "Your name"}, {2, "Opponent 2 name"}, {3, "Opponent 3 name"}}},
         {4, 1, {{1, "Your name"}, {2, "Opponent 2 name"}, {3, "Opponent 3 name"}, {4, "Opponent 4 name"}}},
-        {5, 1, {{1, "Your name"}, {2, "Opponent 2 name"}, {3, "Opponent 3 name"}, {4, "Opponent 4 name"},
-                {5, "Opponent 5 name"}}},
-        {6, 1, {{1, "Your name"}, {2, "Opponent 2 name"}, {3, "Opponent 3 name"}, {4, "Opponent 4 name"},
-                {5, "Opponent 5 name"}, {6, "Opponent 6 name"}}},
+        {5,
+         1,
+         {{1, "Your name"},
+          {2, "Opponent 2 name"},
+          {3, "Opponent 3 name"},
+          {4, "Opponent 4 name"},
+          {5, "Opponent 5 name"}}},
+        {6,
+         1,
+         {{1, "Your name"},
+          {2, "Opponent 2 name"},
+          {3, "Opponent 3 name"},
+          {4, "Opponent 4 name"},
+          {5, "Opponent 5 name"},
+          {6, "Opponent 6 name"}}},
         {4, 2, {{1, "Your name"}, {3, "Partner name"}, {2, "Opponent 1 name"}, {4, "Opponent 2 name"}}},
-        {6, 2, {{1, "Your name"}, {3, "Partner 1 name"}, {2, "Opponent 1 name"}, {4, "Opponent 2 name"},
-                {5, "Player 5 name"}, {6, "Player 6 name"}}},
-        {6, 3, {{1, "Your name"}, {3, "Partner 1 name"}, {5, "Partner 2 name"}, {2, "Opponent 1 name"},
-                {4, "Opponent 2 name"}, {6, "Opponent 3 name"}}},
+        {6,
+         2,
+         {{1, "Your name"},
+          {3, "Partner 1 name"},
+          {2, "Opponent 1 name"},
+          {4, "Opponent 2 name"},
+          {5, "Player 5 name"},
+          {6, "Player 6 name"}}},
+        {6,
+         3,
+         {{1, "Your name"},
+          {3, "Partner 1 name"},
+          {5, "Partner 2 name"},
+          {2, "Opponent 1 name"},
+          {4, "Opponent 2 name"},
+          {6, "Opponent 3 name"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.players << " players, type " << c.type);
@@ -90,8 +113,12 @@ TEST_F(PickNamesTest, CancelAsksTheSameSeatAgainAndLeavesItsNameAlone) {
     g_strPlayerName[2] = "Old";
     m_script = {"Ann", nullptr, nullptr, "Cyd", "Bo", "Dee"};
     PickNames(4, 2);
-    EXPECT_EQ(m_asked, (std::vector<Asked>{{1, "Your name"}, {3, "Partner name"}, {3, "Partner name"},
-                                           {3, "Partner name"}, {2, "Opponent 1 name"}, {4, "Opponent 2 name"}}));
+    EXPECT_EQ(m_asked, (std::vector<Asked>{{1, "Your name"},
+                                           {3, "Partner name"},
+                                           {3, "Partner name"},
+                                           {3, "Partner name"},
+                                           {2, "Opponent 1 name"},
+                                           {4, "Opponent 2 name"}}));
     EXPECT_EQ(m_nameWhenAsked[3], "Old");  // still there on the third asking
     EXPECT_EQ(g_strPlayerName[2], "Cyd");
 }

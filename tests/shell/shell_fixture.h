@@ -10,8 +10,8 @@
 
 #include "model/cards.h"
 #include "model/settings.h"
-#include "shell/launcher_dlg.h"
 #include "seam_fixture.h"
+#include "shell/launcher_dlg.h"
 #include "toolkit/dialog_impl.h"
 
 struct OpenedDialog {

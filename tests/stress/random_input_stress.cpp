@@ -81,8 +81,13 @@ protected:
     void Noise(int events) {
         for (int i = 0; i < events && !HasFailure(); ++i) {
             switch (m_random() % 10) {
-            case 0: case 1: case 2: case 3: RandomClick(); break;
-            case 4: case 5: case 6: RandomKey(); break;
+            case 0:
+            case 1:
+            case 2:
+            case 3: RandomClick(); break;
+            case 4:
+            case 5:
+            case 6: RandomKey(); break;
             case 7: RandomActivation(); break;
             default: RandomClose(); break;
             }
@@ -94,9 +99,7 @@ protected:
     bool InFront(const CDialog& window) const { return !m_driven.empty() && m_driven.back() == &window; }
 
     // Closing the game's table is rare, so most games reach their end.
-    bool IsClose(CDialog& window, int id) const {
-        return &window == m_table.get() && (id == IDOK || id == IDCANCEL);
-    }
+    bool IsClose(CDialog& window, int id) const { return &window == m_table.get() && (id == IDOK || id == IDCANCEL); }
 
     void RandomClick() {
         const std::vector<CDialog*> windows = OpenWindows();
@@ -141,11 +144,11 @@ protected:
             Qt::KeyboardModifiers modifiers;
         };
         static const Key kKeys[] = {
-            {Qt::Key_C, Qt::AltModifier}, {Qt::Key_D, Qt::AltModifier}, {Qt::Key_P, Qt::AltModifier},
-            {Qt::Key_S, Qt::AltModifier}, {Qt::Key_H, Qt::AltModifier}, {Qt::Key_E, Qt::AltModifier},
-            {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Left, Qt::NoModifier},
-            {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier},
-            {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier},
+            {Qt::Key_C, Qt::AltModifier},    {Qt::Key_D, Qt::AltModifier},         {Qt::Key_P, Qt::AltModifier},
+            {Qt::Key_S, Qt::AltModifier},    {Qt::Key_H, Qt::AltModifier},         {Qt::Key_E, Qt::AltModifier},
+            {Qt::Key_Tab, Qt::NoModifier},   {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Left, Qt::NoModifier},
+            {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier},         {Qt::Key_Down, Qt::NoModifier},
+            {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier},     {Qt::Key_Escape, Qt::NoModifier},
         };
         const Key& key = kKeys[Pick(std::size(kKeys))];
         // Keys sent straight to a control behind the modal window act on it as no platform key
@@ -153,8 +156,8 @@ protected:
         if (!InFront(window) && key.modifiers != Qt::AltModifier) return;
         // Escape, "&Close" and Enter or Space on it close the table: those stay rare.
         // Alt+C reaches the table's "&Close" from wherever the keyboard is.
-        const bool closes = (&window == m_table.get() && (key.key == Qt::Key_Escape || key.key == Qt::Key_Return ||
-                                                          key.key == Qt::Key_Space)) ||
+        const bool closes = (&window == m_table.get() &&
+                             (key.key == Qt::Key_Escape || key.key == Qt::Key_Return || key.key == Qt::Key_Space)) ||
                             (key.key == Qt::Key_C && key.modifiers == Qt::AltModifier);
         if (closes && !Chance(1, 400)) return;
         QWidget* target = window.GetImpl().window->focusWidget();
@@ -267,8 +270,8 @@ protected:
     // --- What a failure is told with ---------------------------------------------------------
 
     void Note(const char* what, CDialog& window, int code) {
-        m_lastEvent = std::string(what) + " window " + std::to_string(window.GetTemplateId()) + ", " +
-                      std::to_string(code);
+        m_lastEvent =
+            std::string(what) + " window " + std::to_string(window.GetTemplateId()) + ", " + std::to_string(code);
     }
 
     void ReportFirstFailure() {

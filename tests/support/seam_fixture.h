@@ -72,7 +72,8 @@ protected:
             for (int x = 0; x < pixels.width() && !varied; ++x) varied = pixels.pixel(x, y) != pixels.pixel(0, 0);
         EXPECT_TRUE(varied) << path << " is blank";
         for (const auto& [id, bitmap] : shown) {
-            EXPECT_TRUE(ShotShowsBitmap(dialog, pixels, id, bitmap)) << path << ": control " << id << " should show bitmap " << bitmap;
+            EXPECT_TRUE(ShotShowsBitmap(dialog, pixels, id, bitmap))
+                << path << ": control " << id << " should show bitmap " << bitmap;
         }
     }
 

@@ -14,7 +14,9 @@ public:
         calls.push_back(Format("fill %d,%d,%d,%d %d/%d/%d", rect.left, rect.top, rect.right, rect.bottom, colour.r,
                                colour.g, colour.b));
     }
-    void SetTextColor(Rgb colour) override { calls.push_back(Format("text colour %d/%d/%d", colour.r, colour.g, colour.b)); }
+    void SetTextColor(Rgb colour) override {
+        calls.push_back(Format("text colour %d/%d/%d", colour.r, colour.g, colour.b));
+    }
     void DrawTextCentred(const std::string& text, const CRect& rect) override {
         calls.push_back(Format("text '%s' %d,%d,%d,%d", text.c_str(), rect.left, rect.top, rect.right, rect.bottom));
     }
@@ -52,8 +54,8 @@ TEST_F(ActionButton, MarksTheKeyboardFocusOverTheCaption) {
     RecordingContext dc;
     dc.focused = true;
     table.m_btnAction[0].DrawItem(dc, CRect{0, 0, 60, 30});
-    EXPECT_EQ(dc.calls, (std::vector<std::string>{"fill 0,0,60,30 0/255/0", "text colour 0/0/0", "text '&Play' 0,0,60,30",
-                                                  "focus 0,0,60,30"}));
+    EXPECT_EQ(dc.calls, (std::vector<std::string>{"fill 0,0,60,30 0/255/0", "text colour 0/0/0",
+                                                  "text '&Play' 0,0,60,30", "focus 0,0,60,30"}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // How a freshly opened table looks for each number of players, and the names screen readers use.
 #include "res/resource_ids.h"
-#include "table/control_ids.h"
 #include "shown_names.h"
+#include "table/control_ids.h"
 #include "table_fixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <functional>
-#include <type_traits>
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "res/templates.h"
@@ -25,9 +25,9 @@ std::map<int, std::vector<std::string>> PlacesById() {
     using SeatRole = int (*)(u32);
     const std::pair<const char*, SlotRole> slotRoles[] = {
         {"picture", CardPictureId}, {"keep box", KeepBoxId}, {"keep label", KeepLabelId}};
-    const std::pair<const char*, SeatRole> seatRoles[] = {
-        {"button", ActionButtonId}, {"bid box", BidBoxId},       {"draw box", DrawBoxId},
-        {"tricks box", TricksBoxId}, {"trick picture", PlayedCardId}, {"frame", PanelFrameId}};
+    const std::pair<const char*, SeatRole> seatRoles[] = {{"button", ActionButtonId},      {"bid box", BidBoxId},
+                                                          {"draw box", DrawBoxId},         {"tricks box", TricksBoxId},
+                                                          {"trick picture", PlayedCardId}, {"frame", PanelFrameId}};
     // One past each end, so a mapping that reaches too far shows up as a second place.
     for (u32 seat = 0; seat <= 7; ++seat) {
         const std::string who = "seat " + std::to_string(seat) + " ";
@@ -58,7 +58,8 @@ TEST(ControlIds, EveryTemplateControlHasExactlyOneSeatSlotAndRole) {
                                          << " and " << it->second.back();
         places.erase(it);
     }
-    for (const auto& [id, where] : places) ADD_FAILURE() << where.front() << " names " << id << ", which the template lacks";
+    for (const auto& [id, where] : places)
+        ADD_FAILURE() << where.front() << " names " << id << ", which the template lacks";
 }
 
 TEST(ControlIds, PanelsHoldTheirSeatsControls) {
@@ -89,7 +90,8 @@ TEST(KeepValues, EveryBoxHasItsOwnValue) {
         }
     }
     const std::pair<u32, u32> outside[] = {{0, 4}, {1, 0}, {1, 6}, {7, 1}, {0xFFFFFFFFu, 1}};
-    for (const auto& [seat, slot] : outside) EXPECT_EQ(CTableDlg::KeepValueIndex(seat, slot), -1) << seat << "/" << slot;
+    for (const auto& [seat, slot] : outside)
+        EXPECT_EQ(CTableDlg::KeepValueIndex(seat, slot), -1) << seat << "/" << slot;
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST_F(TableDisplay, ShowKittyShowsFacesOrThreeBacks) {
     Table().m_pGame->PlaceCard(0, 1, 13);
     Table().m_pGame->PlaceCard(0, 3, 40);
     const auto kitty = [&] {
-        return std::vector<int>{Table().GetPictureBitmap(CardPictureId(0, 1)), Table().GetPictureBitmap(CardPictureId(0, 2)),
+        return std::vector<int>{Table().GetPictureBitmap(CardPictureId(0, 1)),
+                                Table().GetPictureBitmap(CardPictureId(0, 2)),
                                 Table().GetPictureBitmap(CardPictureId(0, 3))};
     };
     Table().ShowKitty(true);

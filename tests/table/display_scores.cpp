@@ -5,8 +5,8 @@
 
 #include "model/partners_game.h"
 #include "shown_names.h"
-#include "test_support.h"
 #include "table_fixture.h"
+#include "test_support.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ TEST(ScoreText, NegativeValuesInParentheses) {
 struct SideCase : NamedCase {
     u32 players, gameType;
     std::array<const char*, 6> names;  // seats 1..6, "" unnamed
-    std::vector<std::string> titles;  // names in brackets, see Shown
-    int width;  // of every column, in pixels
+    std::vector<std::string> titles;   // names in brackets, see Shown
+    int width;                         // of every column, in pixels
 };
 
 class SideNames : public TableFixture, public ::testing::WithParamInterface<SideCase> {};
@@ -54,17 +54,32 @@ INSTANTIATE_TEST_SUITE_P(
     GameTypes, SideNames,
     ::testing::Values(
         SideCase{"pairs_named", 4, 2, kSixNames, {"[Bexa] & [Dasko] ", "[Corvella] & [Elbin] "}, 150},
-        SideCase{"pairs_seat3_unnamed", 4, 2, {"Bexa", "Corvella", "", "Elbin", "", ""},
-                 {"Team 1 ", "[Corvella] & [Elbin] "}, 150},
+        SideCase{"pairs_seat3_unnamed",
+                 4,
+                 2,
+                 {"Bexa", "Corvella", "", "Elbin", "", ""},
+                 {"Team 1 ", "[Corvella] & [Elbin] "},
+                 150},
         SideCase{"pairs_unnamed", 4, 2, kNoNames, {"Team 1 ", "Team 2 "}, 150},
         // The model's second team stands for every side after the first.
-        SideCase{"three_pairs", 6, 2, kSixNames, {"[Bexa] & [Dasko] ", "[Corvella] & [Elbin] ", "[Corvella] & [Elbin] "}, 100},
+        SideCase{"three_pairs",
+                 6,
+                 2,
+                 kSixNames,
+                 {"[Bexa] & [Dasko] ", "[Corvella] & [Elbin] ", "[Corvella] & [Elbin] "},
+                 100},
         SideCase{"cutthroat_unnamed", 4, 1, kNoNames, {"", "", "", ""}, 75},
-        SideCase{"cutthroat_six", 6, 1, kSixNames, {"[Bexa]", "[Corvella]", "[Dasko]", "[Elbin]", "[Fenna]", "[Gisla]"}, 50},
+        SideCase{
+            "cutthroat_six", 6, 1, kSixNames, {"[Bexa]", "[Corvella]", "[Dasko]", "[Elbin]", "[Fenna]", "[Gisla]"}, 50},
         SideCase{"cutthroat_two", 2, 1, {"Bexa", "", "", "", "", ""}, {"[Bexa]", ""}, 150},
-        SideCase{"threes_named", 6, 3, kSixNames, {"[Bexa] & [Dasko] & [Fenna] ", "[Corvella] & [Elbin] & [Gisla] "}, 150},
-        SideCase{"threes_one_unnamed", 6, 3, {"Bexa", "Corvella", "Dasko", "Elbin", "", "Gisla"},
-                 {"Team 1 ", "[Corvella] & [Elbin] & [Gisla] "}, 150}),
+        SideCase{
+            "threes_named", 6, 3, kSixNames, {"[Bexa] & [Dasko] & [Fenna] ", "[Corvella] & [Elbin] & [Gisla] "}, 150},
+        SideCase{"threes_one_unnamed",
+                 6,
+                 3,
+                 {"Bexa", "Corvella", "Dasko", "Elbin", "", "Gisla"},
+                 {"Team 1 ", "[Corvella] & [Elbin] & [Gisla] "},
+                 150}),
     CaseName());
 
 class Tally : public TableFixture {};

@@ -47,8 +47,8 @@ protected:
         m_table->AddLogLine("Corvella & Elbin collect for 2 30s, a long line to scroll");
         m_table->m_lcScores.SetItemText(0, 0, "TTS");
         for (int row = 1; row <= 3; ++row) {
-            m_table->m_lcScores.InsertItem(row, Format("%s - %s", CTableDlg::ScoreText(25).c_str(),
-                                                       CTableDlg::ScoreText(-20 * row).c_str()));
+            m_table->m_lcScores.InsertItem(
+                row, Format("%s - %s", CTableDlg::ScoreText(25).c_str(), CTableDlg::ScoreText(-20 * row).c_str()));
             m_table->m_lcScores.SetItemText(row, 1, "(25) - 90");
         }
     }
@@ -65,8 +65,10 @@ TEST_F(Screenshot, KittyAndTrickStages) {
     m_table->RedrawWindow();
     // Seat 1 holds cards 0..4 and the kitty 20..22, all face up; seat 6 shows 45..49.
     ExpectScreenshot(*m_table, "table_kitty",
-                     {{CardPictureId(1, 1), IDB_CARD_FIRST}, {CardPictureId(4, 5), IDB_CARD_FIRST + 19},
-                      {CardPictureId(0, 2), IDB_CARD_FIRST + 21}, {CardPictureId(6, 5), IDB_CARD_FIRST + 49}});
+                     {{CardPictureId(1, 1), IDB_CARD_FIRST},
+                      {CardPictureId(4, 5), IDB_CARD_FIRST + 19},
+                      {CardPictureId(0, 2), IDB_CARD_FIRST + 21},
+                      {CardPictureId(6, 5), IDB_CARD_FIRST + 49}});
 
     m_table->m_nBidder = 0;
     m_table->ShowKittyPanel(false);
@@ -79,8 +81,10 @@ TEST_F(Screenshot, KittyAndTrickStages) {
     m_table->SetDlgItemText(ActionButtonId(2), "&Play");
     m_table->RedrawWindow();
     ExpectScreenshot(*m_table, "table_trick",
-                     {{PlayedCardId(1), IDB_CARD_FIRST + 31}, {PlayedCardId(4), IDB_CARD_FIRST + 34},
-                      {PlayedCardId(5), IDB_CARD_BLANK}, {CardPictureId(2, 1), IDB_CARD_FIRST + 5}});
+                     {{PlayedCardId(1), IDB_CARD_FIRST + 31},
+                      {PlayedCardId(4), IDB_CARD_FIRST + 34},
+                      {PlayedCardId(5), IDB_CARD_BLANK},
+                      {CardPictureId(2, 1), IDB_CARD_FIRST + 5}});
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <array>
 #include <map>
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "res/resource_ids.h"
 #include "res/templates.h"

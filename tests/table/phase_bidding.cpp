@@ -2,7 +2,6 @@
 #include "phase_fixture.h"
 #include "shown_names.h"
 
-
 namespace {
 
 class BiddingTest : public PhaseFixture {};
@@ -37,9 +36,9 @@ TEST_F(BiddingTest, DealerMayHoldAThirtyBidByAnEarlierSeat) {
     EXPECT_EQ(m_enabledBids[2], (std::vector<u32>{phase::kPass}));
     EXPECT_EQ(m_enabledBids[3], (std::vector<u32>{30, phase::kPass}));
     const std::vector<std::string> expected = {
-        Shown("[Dasko]'s turn to bid"), Shown("[Dasko] bids 30"), "Player 3's turn to bid", "Player 3 passes",
-        "Player 2's turn to bid", "Player 2 passes", "Player 1's turn to bid", "Player 1 bids 30",
-        "The bid is 30 by Player 1", "Spades are trumps", Shown("[Dasko]'s turn to discard")};
+        Shown("[Dasko]'s turn to bid"), Shown("[Dasko] bids 30"), "Player 3's turn to bid",          "Player 3 passes",
+        "Player 2's turn to bid",       "Player 2 passes",        "Player 1's turn to bid",          "Player 1 bids 30",
+        "The bid is 30 by Player 1",    "Spades are trumps",      Shown("[Dasko]'s turn to discard")};
     EXPECT_EQ(Log(), expected);
     EXPECT_EQ(Game().m_nBidCount, 2u);
     EXPECT_EQ(Game().m_nWinningBidder, 1u);
@@ -63,7 +62,7 @@ TEST_F(BiddingTest, EveryBidIsAskedOnItsOwnTickWithTheBidderFaceUp) {
     EXPECT_EQ(m_bidPrompts, 4);
     EXPECT_EQ(ArmedStep(), TIMER_TRUMP);
     EXPECT_EQ(m_table->m_nBidder, 0u);
-    EXPECT_TRUE(HandFaceUp(3));  // the high bidder, until trumps are named
+    EXPECT_TRUE(HandFaceUp(3));                                             // the high bidder, until trumps are named
     EXPECT_EQ(m_enabledBids[3], (std::vector<u32>{25, 30, phase::kPass}));  // the dealer, over 20
 }
 

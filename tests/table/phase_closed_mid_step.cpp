@@ -74,14 +74,13 @@ TEST_P(ClosedMidStepTest, TheStepLeavesAtOnceAndTheGameLivesOnUntilTheTableGoes)
     m_table.reset();  // the game goes with the table
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryNestedLoop, ClosedMidStepTest,
-    ::testing::Values(ClosedCase{"CloseButtonUnderTheBidPrompt", Waiting::BidPrompt,
-                                 [](CDialog& table) { table.DispatchClick(IDOK); }},
-                      ClosedCase{"EscapeUnderTheTrumpPrompt", Waiting::TrumpPrompt,
-                                 [](CDialog& table) { table.DispatchCancel(); }},
-                      ClosedCase{"CloseBoxUnderTheKittyMessage", Waiting::KittyMessage,
-                                 [](CDialog& table) { table.DispatchClose(); }}),
-    [](const ::testing::TestParamInfo<ClosedCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryNestedLoop, ClosedMidStepTest,
+                         ::testing::Values(ClosedCase{"CloseButtonUnderTheBidPrompt", Waiting::BidPrompt,
+                                                      [](CDialog& table) { table.DispatchClick(IDOK); }},
+                                           ClosedCase{"EscapeUnderTheTrumpPrompt", Waiting::TrumpPrompt,
+                                                      [](CDialog& table) { table.DispatchCancel(); }},
+                                           ClosedCase{"CloseBoxUnderTheKittyMessage", Waiting::KittyMessage,
+                                                      [](CDialog& table) { table.DispatchClose(); }}),
+                         [](const ::testing::TestParamInfo<ClosedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

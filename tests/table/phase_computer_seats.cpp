@@ -97,7 +97,8 @@ protected:
             for (u32 seat = 1; seat <= 4; ++seat) {
                 const std::string name = DisplayName(seat);
                 if (log[i] == name + "'s turn to bid") {
-                    EXPECT_TRUE(log[i + 1].rfind(name + " bids ", 0) == 0 || log[i + 1] == name + " passes") << log[i + 1];
+                    EXPECT_TRUE(log[i + 1].rfind(name + " bids ", 0) == 0 || log[i + 1] == name + " passes")
+                        << log[i + 1];
                 } else if (log[i] == name + "'s turn to discard") {
                     EXPECT_EQ(log[i + 1].rfind(name + " draws ", 0), 0u) << log[i + 1];
                 } else if (log[i] == name + "'s turn to play") {
@@ -142,8 +143,8 @@ TEST_F(ComputerSeatTest, OnlyAPersonAloneAgainstComputersSeesTheirHandThroughout
         const char* what;
         std::vector<u32> computers;
         bool showAllCards;
-        const char* alwaysUp;    // per seat 1..4: 'U' always face up, 'D' always face down,
-                                 // '-' face up at its own turns only
+        const char* alwaysUp;  // per seat 1..4: 'U' always face up, 'D' always face down,
+                               // '-' face up at its own turns only
     };
     const Case cases[] = {
         {"one person", {2, 3, 4}, false, "UDDD"},
@@ -166,7 +167,8 @@ TEST_F(ComputerSeatTest, OnlyAPersonAloneAgainstComputersSeesTheirHandThroughout
                 bool down = true;
                 for (u32 slot = 1; slot <= 5; ++slot) {
                     const u32 card = Game().m_nHand[seat - 1][slot - 1];
-                    if (card != NO_CARD) down = down && m_table->GetPictureBitmap(CardPictureId(seat, slot)) == IDB_CARD_BACK;
+                    if (card != NO_CARD)
+                        down = down && m_table->GetPictureBitmap(CardPictureId(seat, slot)) == IDB_CARD_BACK;
                 }
                 EXPECT_EQ(rule == 'U' ? HandFaceUp(seat) : down, true) << "seat " << seat << " " << when;
             }
@@ -216,7 +218,8 @@ TEST_F(ComputerSeatTest, AComputerDealerIsBaggedUnaskedMayHoldAtThirtyAndCannotU
         ScriptBids(c.personBids);
         OpenTable();
         int asked = 0;
-        m_table->SetSeatInput(1, std::make_unique<CComputerInput>(*m_table, std::make_unique<FixedBidder>(c.answer, &asked)));
+        m_table->SetSeatInput(
+            1, std::make_unique<CComputerInput>(*m_table, std::make_unique<FixedBidder>(c.answer, &asked)));
         for (int tick = 0; tick < 100 && ArmedStep() != TIMER_TRUMP && !HasFailure(); ++tick) Tick();
         EXPECT_EQ(asked, c.asked);
         EXPECT_TRUE(LogHas(c.line));
@@ -248,8 +251,9 @@ TEST_F(ComputerSeatTest, TheTableRecordsBidsDiscardsAndPlaysAsTheyHappen) {
     KeepEverything();  // seat 2
     RunUntilWaiting();
     Discard("5s Js Ah As");  // seat 1
-    const CardMask expected[4] = {CardBit(Card("Tc")), 0, CardBit(Card("6d")) | CardBit(Card("7d")) |
-                                  CardBit(Card("9d")) | CardBit(Card("Td")), CardBit(Card("2c"))};
+    const CardMask expected[4] = {CardBit(Card("Tc")), 0,
+                                  CardBit(Card("6d")) | CardBit(Card("7d")) | CardBit(Card("9d")) | CardBit(Card("Td")),
+                                  CardBit(Card("2c"))};
     const u32 draws[4] = {1, 0, 1, 1};
     for (u32 seat = 1; seat <= 4; ++seat) {
         EXPECT_TRUE(record.discardDone[seat - 1]) << "seat " << seat;

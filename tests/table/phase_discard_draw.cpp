@@ -1,7 +1,6 @@
 // The discards, the bidder's kitty cards and the draw that refills the hands.
 #include "phase_fixture.h"
 
-
 namespace {
 
 class DiscardDrawTest : public PhaseFixture {
@@ -76,7 +75,8 @@ TEST_P(KittyTest, BidderTakesKittyCardsIntoItsEmptySlots) {
     ASSERT_EQ(m_table->m_nTurn, 1u);
     EXPECT_TRUE(m_table->IsControlShown(KeepBoxId(0, 1)));
     for (u32 slot = 1; slot <= 3; ++slot) {
-        EXPECT_EQ(m_table->GetPictureBitmap(CardPictureId(0, slot)), IDB_CARD_FIRST + static_cast<int>(Game().m_nKitty[slot - 1]));
+        EXPECT_EQ(m_table->GetPictureBitmap(CardPictureId(0, slot)),
+                  IDB_CARD_FIRST + static_cast<int>(Game().m_nKitty[slot - 1]));
     }
     Discard(c.keep, c.kittySlots);
 

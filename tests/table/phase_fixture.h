@@ -26,7 +26,9 @@ namespace phase {
 
 constexpr u32 kPass = 0;
 
-inline int BidButton(u32 bid) { return bid == kPass ? IDC_BID_FIRST + 4 : IDC_BID_FIRST + static_cast<int>(bid / 5 - 3); }
+inline int BidButton(u32 bid) {
+    return bid == kPass ? IDC_BID_FIRST + 4 : IDC_BID_FIRST + static_cast<int>(bid / 5 - 3);
+}
 
 }  // namespace phase
 
@@ -106,7 +108,8 @@ protected:
     std::vector<ArmedTimer> StepTimers() const {
         std::vector<ArmedTimer> steps;
         for (const ArmedTimer& timer : ManualClock::Armed()) {
-            if (timer.dialog == m_table.get() && timer.id >= TIMER_DEAL && timer.id <= TIMER_OPENING) steps.push_back(timer);
+            if (timer.dialog == m_table.get() && timer.id >= TIMER_DEAL && timer.id <= TIMER_OPENING)
+                steps.push_back(timer);
         }
         return steps;
     }
@@ -203,7 +206,9 @@ protected:
     bool HandFaceUp(u32 seat) {
         for (u32 slot = 1; slot <= 5; ++slot) {
             const u32 card = Game().m_nHand[seat - 1][slot - 1];
-            if (card != NO_CARD && m_table->GetPictureBitmap(CardPictureId(seat, slot)) != IDB_CARD_FIRST + static_cast<int>(card)) return false;
+            if (card != NO_CARD &&
+                m_table->GetPictureBitmap(CardPictureId(seat, slot)) != IDB_CARD_FIRST + static_cast<int>(card))
+                return false;
         }
         return true;
     }
@@ -235,7 +240,8 @@ protected:
         const std::vector<u32> kept = Cards(keep);
         for (u32 slot = 1; slot <= 5; ++slot) {
             const bool want = std::count(kept.begin(), kept.end(), Game().m_nHand[seat - 1][slot - 1]) != 0;
-            if (m_table->IsDlgButtonChecked(KeepBoxId(seat, slot)) != want) m_table->ClickDlgButton(KeepBoxId(seat, slot));
+            if (m_table->IsDlgButtonChecked(KeepBoxId(seat, slot)) != want)
+                m_table->ClickDlgButton(KeepBoxId(seat, slot));
         }
         for (u32 slot = 1; slot <= 3; ++slot) {
             if (!m_table->IsControlShown(KeepBoxId(0, slot))) continue;
@@ -268,7 +274,8 @@ protected:
         const u32 seat = m_table->m_nTurn;
         const u32 slot = SlotOf(seat, Card(text));
         for (u32 other = 1; other <= 5; ++other) {
-            if (other != slot && m_table->IsDlgButtonChecked(KeepBoxId(seat, other))) m_table->ClickDlgButton(KeepBoxId(seat, other));
+            if (other != slot && m_table->IsDlgButtonChecked(KeepBoxId(seat, other)))
+                m_table->ClickDlgButton(KeepBoxId(seat, other));
         }
         if (!m_table->IsDlgButtonChecked(KeepBoxId(seat, slot))) m_table->ClickDlgButton(KeepBoxId(seat, slot));
         m_table->ClickDlgButton(ActionButtonId(seat));
@@ -329,8 +336,10 @@ protected:
             bool ace = false;
             for (u32 slot = 0; slot < 5; ++slot) {
                 const u32 card = game.m_nHand[seat - 1][slot];
-                if (card == ACE_OF_HEARTS) ace = true;
-                else if (card < 52) ++counts[SuitOf(card)];
+                if (card == ACE_OF_HEARTS)
+                    ace = true;
+                else if (card < 52)
+                    ++counts[SuitOf(card)];
             }
             if (ace && game.m_nTrumpSuit < NO_TRUMP) ++counts[game.m_nTrumpSuit];
             for (u32 suit = 0; suit < 4; ++suit) {
@@ -346,11 +355,13 @@ protected:
         for (u32 seat = 1; seat <= 4; ++seat) {
             const bool atTurn = m_table->IsControlShown(ActionButtonId(seat)) ||
                                 (ArmedStep() == TIMER_TRUMP && seat == m_table->m_nHighBidder);
-            const bool faceUp = g_bShowAllCards || seat == m_table->LonePersonSeat() ||
-                                (atTurn && !m_table->IsComputerSeat(seat));
+            const bool faceUp =
+                g_bShowAllCards || seat == m_table->LonePersonSeat() || (atTurn && !m_table->IsComputerSeat(seat));
             for (u32 slot = 1; slot <= 5; ++slot) {
                 const u32 card = game.m_nHand[seat - 1][slot - 1];
-                const int expected = card == NO_CARD ? IDB_CARD_BLANK : faceUp ? IDB_CARD_FIRST + static_cast<int>(card) : IDB_CARD_BACK;
+                const int expected = card == NO_CARD ? IDB_CARD_BLANK
+                                     : faceUp        ? IDB_CARD_FIRST + static_cast<int>(card)
+                                                     : IDB_CARD_BACK;
                 EXPECT_EQ(m_table->GetPictureBitmap(CardPictureId(seat, slot)), expected)
                     << "seat " << seat << " slot " << slot << (faceUp ? " should be face up" : " should be face down");
             }

@@ -2,7 +2,6 @@
 #include "phase_fixture.h"
 #include "shown_names.h"
 
-
 namespace {
 
 class HandResultTest : public PhaseFixture {
@@ -58,7 +57,7 @@ TEST_F(HandResultTest, MadeBidScoresBothSidesAndDealsTheNextHand) {
     OpenStackedTable({}, 3);
     PlaySpadesHand();
     const std::vector<std::string> expected = {"Trick won by Player 4", "Hand result:", "Team 1 : 25", "Team 2 : 5",
-                                               "Current score:", "Team 1 : 25", "Team 2 : 5"};
+                                               "Current score:",        "Team 1 : 25",  "Team 2 : 5"};
     EXPECT_EQ(LogFrom("Trick won by Player 4"), expected);
     EXPECT_EQ(m_table->m_lcScores.GetItemCount(), 2);
     EXPECT_EQ(m_table->m_lcScores.GetItemText(1, 0), "25 - 25");
@@ -73,7 +72,8 @@ TEST_F(HandResultTest, MadeBidScoresBothSidesAndDealsTheNextHand) {
     EXPECT_TRUE(m_table->IsControlShown(IDC_KITTY_FRAME));
     for (u32 seat = 1; seat <= 6; ++seat) {
         EXPECT_EQ(m_table->GetDlgItemText(ActionButtonId(seat)), "&Discard") << seat;
-        for (u32 slot = 1; slot <= 5; ++slot) EXPECT_EQ(m_table->GetDlgItemText(KeepLabelId(seat, slot)), "Keep") << seat;
+        for (u32 slot = 1; slot <= 5; ++slot)
+            EXPECT_EQ(m_table->GetDlgItemText(KeepLabelId(seat, slot)), "Keep") << seat;
     }
     for (u32 seat = 1; seat <= 4; ++seat) EXPECT_FALSE(m_table->IsControlShown(PlayedCardId(seat))) << seat;
     for (u32 slot = 1; slot <= 3; ++slot) EXPECT_EQ(m_table->GetPictureBitmap(CardPictureId(0, slot)), IDB_CARD_BLANK);
@@ -120,7 +120,8 @@ TEST_F(HandResultTest, BothSidesOnTheGreen) {
     Partners().m_nScore[0] = 90;
     Partners().m_nScore[1] = 90;
     PlaySpadesHand();
-    const std::vector<std::string> expected = {"Current score:", "Team 1 : 115", "Team 2 : 95", "Team 1  on the green!",
+    const std::vector<std::string> expected = {"Current score:",        "Team 1 : 115",
+                                               "Team 2 : 95",           "Team 1  on the green!",
                                                "Team 2  on the green!", "Bidder goes out or up!!"};
     EXPECT_EQ(LogFrom("Current score:"), expected);
     EXPECT_EQ(ArmedStep(), TIMER_DEAL);
@@ -169,20 +170,33 @@ TEST_P(GameEndTest, WinnerIsAnnouncedWithSetsAndThirties) {
     EXPECT_TRUE(m_table->m_bPlayPhase);
     for (u32 seat = 1; seat <= 6; ++seat) EXPECT_FALSE(m_table->IsControlShown(ActionButtonId(seat)));
     // Columns beyond the model's two teams stay empty.
-    for (int column = 2; column < static_cast<int>(c.sides); ++column) EXPECT_EQ(m_table->m_lcScores.GetItemText(1, column), "");
+    for (int column = 2; column < static_cast<int>(c.sides); ++column)
+        EXPECT_EQ(m_table->m_lcScores.GetItemText(1, column), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, GameEndTest,
-    ::testing::Values(
-        GameEndCase{"CutthroatOfFour", 1, 4, 0, 0,
-                    {"Current score:", Shown("[Bexa]: 125"), Shown("[Corvella]: 105"), Shown("Winner is [Bexa]!!"),
-                     Shown("[Corvella] owe for 0 sets")}},
-        GameEndCase{"NoSetsNoThirties", 2, 2, 0, 0,
-                    {"Current score:", "Team 1 : 125", "Team 2 : 105", "Winners are Team 1 !!", "Team 2  owe for 0 sets"}},
-        GameEndCase{"SetsAndThirties", 2, 2, 3, 2,
-                    {"Current score:", "Team 1 : 125", "Team 2 : 105", "Winners are Team 1 !!", "Team 2  owe for 3 sets",
-                     "Team 1  collect for 2 30s"}}),
+    ::testing::Values(GameEndCase{"CutthroatOfFour",
+                                  1,
+                                  4,
+                                  0,
+                                  0,
+                                  {"Current score:", Shown("[Bexa]: 125"), Shown("[Corvella]: 105"),
+                                   Shown("Winner is [Bexa]!!"), Shown("[Corvella] owe for 0 sets")}},
+                      GameEndCase{"NoSetsNoThirties",
+                                  2,
+                                  2,
+                                  0,
+                                  0,
+                                  {"Current score:", "Team 1 : 125", "Team 2 : 105", "Winners are Team 1 !!",
+                                   "Team 2  owe for 0 sets"}},
+                      GameEndCase{"SetsAndThirties",
+                                  2,
+                                  2,
+                                  3,
+                                  2,
+                                  {"Current score:", "Team 1 : 125", "Team 2 : 105", "Winners are Team 1 !!",
+                                   "Team 2  owe for 3 sets", "Team 1  collect for 2 30s"}}),
     CaseName());
 
 }  // namespace

@@ -83,7 +83,8 @@ TEST_F(KeyboardTest, NamesFollowWhatIsOnScreen) {
     RunUntilWaiting();
     EXPECT_EQ(Name(PlayedCardId(1)), "Ace of spades");
     EXPECT_EQ(Name(BoxOf(4, "2c")), "Play Two of clubs, Player 4");
-    EXPECT_EQ(Name(KeepBoxId(1, SlotOf(1, Card("5s")))), "Play card " + std::to_string(SlotOf(1, Card("5s"))) + ", Player 1")
+    EXPECT_EQ(Name(KeepBoxId(1, SlotOf(1, Card("5s")))),
+              "Play card " + std::to_string(SlotOf(1, Card("5s"))) + ", Player 1")
         << "seat 1's turn is over";
 }
 

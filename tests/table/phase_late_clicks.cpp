@@ -62,14 +62,15 @@ TEST_P(LateClickTest, AStrayClickLeavesTheTurnAsItWas) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PreviousAndNextSeat, LateClickTest,
-    ::testing::Values(LateClickCase{"PreviousDiscardButtonAfterTheConfirm", false, false, 4},
-                      LateClickCase{"PreviousDiscardButtonInTheNextTurn", false, true, 4},
-                      LateClickCase{"NextDiscardButtonBeforeItsTurnBegins", false, false, 3},
-                      LateClickCase{"PreviousPlayButtonInTheNextTurn", true, true, 1},
-                      LateClickCase{"HiddenSeatButtonInTheNextTurn", true, true, 2}),
-    [](const ::testing::TestParamInfo<LateClickCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PreviousAndNextSeat, LateClickTest,
+                         ::testing::Values(LateClickCase{"PreviousDiscardButtonAfterTheConfirm", false, false, 4},
+                                           LateClickCase{"PreviousDiscardButtonInTheNextTurn", false, true, 4},
+                                           LateClickCase{"NextDiscardButtonBeforeItsTurnBegins", false, false, 3},
+                                           LateClickCase{"PreviousPlayButtonInTheNextTurn", true, true, 1},
+                                           LateClickCase{"HiddenSeatButtonInTheNextTurn", true, true, 2}),
+                         [](const ::testing::TestParamInfo<LateClickCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 

@@ -28,7 +28,10 @@ protected:
         // The prompt's own loop paints what is due before a person can answer it.
         QCoreApplication::processEvents();
         // The screen's copy of the window is what the last paint left, not a fresh render.
-        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(window->winId())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shot.size(), window->size());
         std::string letters;
         for (u32 seat = 1; seat <= 4; ++seat) {

@@ -1,7 +1,6 @@
 // A seat's turn to play: which cards are offered and which one the table pre-selects.
 #include "phase_fixture.h"
 
-
 namespace {
 
 struct SuggestionCase : NamedCase {
@@ -38,37 +37,23 @@ TEST_P(SuggestionTest, FollowerIsOfferedItsLegalCardsAndALowCardWhenItCannotWin)
 }
 
 const SuggestionCase kSuggestionCases[] = {
-    {"TrumpLedLowestTrumpSpecial", 0,
-     {{1, "5c Kd Qd 2h 3h"}, {4, "Jc Ah 7d 8d 9s"}},
-     "5c", "Jc Ah", ""},
-    {"TrumpLedNoTrumps", 0,
-     {{1, "5c Kd Qd 2h 3h"}, {4, "7d 9d Kh 2s Ts"}},
-     "5c", "7d 9d Kh 2s Ts", "Ts"},
-    {"TrumpLedLowestOfSeveralTrumps", 0,
-     {{1, "5c Kd Qd 2h 3h"}, {4, "2c 9c 7d 8d Kh"}},
-     "5c", "2c 9c", "9c"},
-    {"TrumpLedOneTrump", 0,
-     {{1, "5c Kd Qd 2h 3h"}, {4, "3c 7d 9d Kh 2s"}},
-     "5c", "3c", "3c"},
-    {"SuitLedFollowsLow", 3,
-     {{1, "Kd 5c Qc 2h 3h"}, {4, "4d 9d 7c 8h 3c"}},
-     "Kd", "4d 9d", "4d"},
-    {"SuitLedCanBeat", 3,
-     {{1, "9d 5c Qc 2h 3h"}, {4, "Kd 2d 7c 8h 3c"}},
-     "9d", "Kd 2d", ""},
-    {"SuitLedNeitherSuitNorTrumps", 3,
-     {{1, "Kd 5c 4c 2h 6h"}, {4, "7c Qc 8h 3h Tc"}},
-     "Kd", "7c Qc 8h 3h Tc", "Tc"},
-    {"SuitLedOnlyLowTrumps", 3,
+    {"TrumpLedLowestTrumpSpecial", 0, {{1, "5c Kd Qd 2h 3h"}, {4, "Jc Ah 7d 8d 9s"}}, "5c", "Jc Ah", ""},
+    {"TrumpLedNoTrumps", 0, {{1, "5c Kd Qd 2h 3h"}, {4, "7d 9d Kh 2s Ts"}}, "5c", "7d 9d Kh 2s Ts", "Ts"},
+    {"TrumpLedLowestOfSeveralTrumps", 0, {{1, "5c Kd Qd 2h 3h"}, {4, "2c 9c 7d 8d Kh"}}, "5c", "2c 9c", "9c"},
+    {"TrumpLedOneTrump", 0, {{1, "5c Kd Qd 2h 3h"}, {4, "3c 7d 9d Kh 2s"}}, "5c", "3c", "3c"},
+    {"SuitLedFollowsLow", 3, {{1, "Kd 5c Qc 2h 3h"}, {4, "4d 9d 7c 8h 3c"}}, "Kd", "4d 9d", "4d"},
+    {"SuitLedCanBeat", 3, {{1, "9d 5c Qc 2h 3h"}, {4, "Kd 2d 7c 8h 3c"}}, "9d", "Kd 2d", ""},
+    {"SuitLedNeitherSuitNorTrumps", 3, {{1, "Kd 5c 4c 2h 6h"}, {4, "7c Qc 8h 3h Tc"}}, "Kd", "7c Qc 8h 3h Tc", "Tc"},
+    {"SuitLedOnlyLowTrumps",
+     3,
      {{1, "Kd 5c Qc 2h 3h"}, {4, "Ks 7c 8c 9h Th"}, {3, "2s 3s 4s 6s 7s"}},
-     "Kd Ks", "2s 3s 4s 6s 7s", "7s"},
-    {"AceOfHeartsLedUnderSpades", 3,
-     {{1, "Ah 5c Qc 2d 3d"}, {4, "9h Kh Tc 4d 8d"}},
-     "Ah", "9h Kh", ""},
+     "Kd Ks",
+     "2s 3s 4s 6s 7s",
+     "7s"},
+    {"AceOfHeartsLedUnderSpades", 3, {{1, "Ah 5c Qc 2d 3d"}, {4, "9h Kh Tc 4d 8d"}}, "Ah", "9h Kh", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rules, SuggestionTest, ::testing::ValuesIn(kSuggestionCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Rules, SuggestionTest, ::testing::ValuesIn(kSuggestionCases), CaseName());
 
 class PlayTest : public PhaseFixture {};
 

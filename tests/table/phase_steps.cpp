@@ -11,9 +11,9 @@ TEST_F(StepTimerTest, DealGoesRoundFromTheSeatAfterTheDealer) {
     OpenTable();
     EXPECT_EQ(m_table->m_nDealer, 1u);
     EXPECT_EQ(ArmedStep(), TIMER_DEAL);
-    const std::vector<std::pair<u32, u32>> expected = {
-        {4, 1}, {4, 2}, {4, 3}, {3, 1}, {3, 2}, {3, 3}, {2, 1}, {2, 2}, {2, 3}, {1, 1}, {1, 2}, {1, 3},
-        {0, 1}, {0, 2}, {0, 3}, {4, 4}, {4, 5}, {3, 4}, {3, 5}, {2, 4}, {2, 5}, {1, 4}, {1, 5}};
+    const std::vector<std::pair<u32, u32>> expected = {{4, 1}, {4, 2}, {4, 3}, {3, 1}, {3, 2}, {3, 3}, {2, 1}, {2, 2},
+                                                       {2, 3}, {1, 1}, {1, 2}, {1, 3}, {0, 1}, {0, 2}, {0, 3}, {4, 4},
+                                                       {4, 5}, {3, 4}, {3, 5}, {2, 4}, {2, 5}, {1, 4}, {1, 5}};
     for (const auto& [seat, slot] : expected) {
         EXPECT_EQ(m_table->m_nTurn, seat);
         EXPECT_EQ(m_table->m_nTurnSlot, slot);
@@ -102,7 +102,9 @@ TEST_F(StepTimerTest, TheFirstCardComesAPauseAndAStepAfterTheWindowShows) {
         unsigned armed;
         long long due;
         bool dealt;
-    } moments[] = {{0, TIMER_OPENING, 500, false}, {500, TIMER_DEAL, 1000, false}, {999, TIMER_DEAL, 1000, false},
+    } moments[] = {{0, TIMER_OPENING, 500, false},
+                   {500, TIMER_DEAL, 1000, false},
+                   {999, TIMER_DEAL, 1000, false},
                    {1000, TIMER_DEAL, 1500, true}};
     for (const auto& moment : moments) {
         SCOPED_TRACE(moment.at);

@@ -34,7 +34,8 @@ TEST(Artwork, BitmapsAreCachedAndDistinct) {
 TEST(Artwork, AllFiftyFourCardPicturesDiffer) {
     EnsureTestApplication();
     std::vector<std::pair<int, QImage>> pictures;
-    for (int code = 0; code < 52; ++code) pictures.emplace_back(IDB_CARD_FIRST + code, CardBitmap(IDB_CARD_FIRST + code, 1.0).toImage());
+    for (int code = 0; code < 52; ++code)
+        pictures.emplace_back(IDB_CARD_FIRST + code, CardBitmap(IDB_CARD_FIRST + code, 1.0).toImage());
     pictures.emplace_back(IDB_CARD_BACK, CardBitmap(IDB_CARD_BACK, 1.0).toImage());
     pictures.emplace_back(IDB_CARD_BLANK, CardBitmap(IDB_CARD_BLANK, 1.0).toImage());
     for (size_t i = 0; i < pictures.size(); ++i)
@@ -60,10 +61,19 @@ TEST(Artwork, RedSuitsAreRedAndBlackSuitsBlack) {
 }
 
 TEST(Artwork, AccessibleNamesOfBitmaps) {
-    struct Case { int id; const char* name; };
-    const Case cases[] = {{142, "Ace of clubs"},   {155, "Ace of diamonds"}, {168, "Ace of hearts"},
-                          {151, "Ten of clubs"},   {193, "King of spades"},  {139, "Face-down card"},
-                          {141, "No card"},        {140, ""},                {194, ""}};
+    struct Case {
+        int id;
+        const char* name;
+    };
+    const Case cases[] = {{142, "Ace of clubs"},
+                          {155, "Ace of diamonds"},
+                          {168, "Ace of hearts"},
+                          {151, "Ten of clubs"},
+                          {193, "King of spades"},
+                          {139, "Face-down card"},
+                          {141, "No card"},
+                          {140, ""},
+                          {194, ""}};
     for (const Case& c : cases) EXPECT_EQ(BitmapAccessibleName(c.id), c.name) << c.id;
 }
 

@@ -276,16 +276,25 @@ TEST_F(ControlsTest, SeveralControlsShowAndHideAsOneChange) {
 
 TEST_F(ToolkitTest, StaticTextShowsMnemonicsAndLineBreaksAsADialogDoes) {
     enum { kStatics = 9002, kPlain = 20, kNoPrefixStatic = 21 };
-    static const DialogTemplate statics{
-        kStatics, "Statics", "Arial", 14, 120, 60, kNone,
-        {
-            {kPlain, ControlKind::Static, "", 5, 5, 110, 20, kNone, 0},
-            {kNoPrefixStatic, ControlKind::Static, "", 5, 30, 110, 20, kNoPrefix, 0},
-        }};
+    static const DialogTemplate statics{kStatics,
+                                        "Statics",
+                                        "Arial",
+                                        14,
+                                        120,
+                                        60,
+                                        kNone,
+                                        {
+                                            {kPlain, ControlKind::Static, "", 5, 5, 110, 20, kNone, 0},
+                                            {kNoPrefixStatic, ControlKind::Static, "", 5, 30, 110, 20, kNoPrefix, 0},
+                                        }};
     AddDialogTemplate(statics);
     CDialog dialog(kStatics);
     ASSERT_TRUE(dialog.Create());
-    struct Case { int id; const char* text; const char* shown; };
+    struct Case {
+        int id;
+        const char* text;
+        const char* shown;
+    };
     const Case cases[] = {
         {kPlain, "&Deal", "Deal"},
         {kPlain, "Tom && Jerry", "Tom & Jerry"},

@@ -6,11 +6,13 @@
 #include "toolkit_fixture.h"
 
 TEST(DialogUnits, ConvertQuarterWidthAndEighthHeightRoundingHalvesUp) {
-    struct Case { int charWidth, charHeight, du, x, y; };
+    struct Case {
+        int charWidth, charHeight, du, x, y;
+    };
     const Case cases[] = {
-        {4, 8, 10, 10, 10},   // one unit per pixel
-        {6, 13, 7, 11, 11},   // 10.5 -> 11, 11.375 -> 11
-        {6, 13, 2, 3, 3},     // 3 -> 3, 3.25 -> 3
+        {4, 8, 10, 10, 10},    // one unit per pixel
+        {6, 13, 7, 11, 11},    // 10.5 -> 11, 11.375 -> 11
+        {6, 13, 2, 3, 3},      // 3 -> 3, 3.25 -> 3
         {7, 16, 50, 88, 100},  // 87.5 -> 88
         {5, 12, 0, 0, 0},
     };
@@ -32,8 +34,8 @@ TEST(DialogUnits, AdjacentRectanglesShareTheirEdge) {
 TEST(DialogUnits, AverageWidthIsTheAlphabetOverFiftyTwo) {
     EnsureTestApplication();
     const QFont font = TemplateFont("Arial", 14);
-    const int alphabet = QFontMetrics(font).horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int alphabet =
+        QFontMetrics(font).horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     const DialogUnits units = DialogUnitsOf(font);
     EXPECT_NEAR(units.charWidth, alphabet / 52.0, 0.5);
     EXPECT_EQ(units.charHeight, QFontMetrics(font).height());

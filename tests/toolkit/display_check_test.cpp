@@ -22,13 +22,19 @@ public:
     }
     ~Environment() {
         for (const Saved& s : m_saved) {
-            if (s.set) qputenv(s.name, s.value);
-            else qunsetenv(s.name);
+            if (s.set)
+                qputenv(s.name, s.value);
+            else
+                qunsetenv(s.name);
         }
     }
 
 private:
-    struct Saved { const char* name; QByteArray value; bool set; };
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
     std::vector<Saved> m_saved;
 };
 
@@ -49,7 +55,8 @@ TEST(DisplayCheckTest, NamesWhyTheChosenPlatformCannotStart) {
         {{{"QT_QPA_PLATFORM", "xcb"}}, {"-display", ":4712"}, "no X server at :4712"},
         {{{"QT_QPA_PLATFORM", "xcb"}}, {"-platform", "offscreen"}, ""},  // the command line wins
         {{{"QT_QPA_PLATFORM", "offscreen"}}, {"--platform", "xcb"}, "DISPLAY is not set"},
-        {{{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", "/nonexistent"}}, {},
+        {{{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", "/nonexistent"}},
+         {},
          "no Wayland compositor at /nonexistent/wayland-0"},
         {{{"QT_QPA_PLATFORM", "wayland;xcb"}}, {}, "XDG_RUNTIME_DIR is not set; DISPLAY is not set"},
         {{{"QT_QPA_PLATFORM", "xcb;offscreen"}}, {}, ""},  // the second can start

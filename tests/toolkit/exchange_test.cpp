@@ -67,7 +67,10 @@ TEST_F(ToolkitTest, ComboTextSelectsAnEqualEntryOrFillsTheEditField) {
     for (const char* name : {"Bexa", "Corvella", "Dasko"}) names.combo.AddString(name);
     EXPECT_EQ(names.GetDlgItemText(1170), "");  // adding leaves the edit field alone
 
-    struct Case { const char* pushed; int selected; };
+    struct Case {
+        const char* pushed;
+        int selected;
+    };
     const Case cases[] = {{"Corvella", 1}, {"Bex", -1}, {"", -1}, {"corvella", -1}};
     for (const Case& c : cases) {
         names.text = c.pushed;

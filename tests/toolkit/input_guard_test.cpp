@@ -113,10 +113,17 @@ TEST_F(ToolkitTest, TheSameInputReachesTheWindowOnceThePromptHasClosed) {
 
 TEST_F(ToolkitTest, AClickOnAHiddenOrDisabledControlIsDroppedWhateverItsSource) {
     AddSampleTemplate();
-    struct Case { const char* name; std::function<void(CDialog&)> prepare; };
+    struct Case {
+        const char* name;
+        std::function<void(CDialog&)> prepare;
+    };
     const Case cases[] = {
         {"hidden", [](CDialog&) {}},  // the template hides it
-        {"disabled", [](CDialog& d) { d.ShowControl(kSampleHiddenButton, true); d.EnableControl(kSampleHiddenButton, false); }},
+        {"disabled",
+         [](CDialog& d) {
+             d.ShowControl(kSampleHiddenButton, true);
+             d.EnableControl(kSampleHiddenButton, false);
+         }},
     };
     for (const Case& c : cases) {
         RecordingDialog sample(kSampleTemplate);

@@ -24,7 +24,10 @@ void Activate(CDialog& dialog) {
 }  // namespace
 
 TEST_F(ToolkitTest, AMnemonicClicksItsButtonAtOnceAndFocusesIt) {
-    struct Case { Qt::Key key; int id; };
+    struct Case {
+        Qt::Key key;
+        int id;
+    };
     const Case cases[] = {{Qt::Key_S, 1002}, {Qt::Key_H, 1003}, {Qt::Key_E, IDCANCEL}};
     for (const Case& c : cases) {
         RecordingDialog launcher(IDD_LAUNCHER);
@@ -77,7 +80,10 @@ TEST_F(ToolkitTest, OneEnterInAnUntouchedComboBoxPressesTheDefaultButton) {
         for (const char* name : {"Bexa", "Dasko"}) combo->addItem(name);
         combo->setCurrentIndex(0);
         combo->setFocus(Qt::TabFocusReason);
-        if (selected) combo->lineEdit()->selectAll(); else combo->lineEdit()->deselect();
+        if (selected)
+            combo->lineEdit()->selectAll();
+        else
+            combo->lineEdit()->deselect();
         QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
         EXPECT_EQ(oks, 1) << (selected ? "text selected" : "text not selected");
         EXPECT_EQ(combo->currentText(), "Bexa");
@@ -86,9 +92,13 @@ TEST_F(ToolkitTest, OneEnterInAnUntouchedComboBoxPressesTheDefaultButton) {
 
 TEST_F(ToolkitTest, EnterCanBeKeptToTheFocusedPushButton) {
     AddSampleTemplate();
-    struct Case { bool onlyFocused; int focusId; int clicked; };  // clicked 0: nothing
+    struct Case {
+        bool onlyFocused;
+        int focusId;
+        int clicked;
+    };  // clicked 0: nothing
     const Case cases[] = {
-        {false, kSampleCheck, IDOK},           // the default button
+        {false, kSampleCheck, IDOK},  // the default button
         {false, kSampleHiddenButton, kSampleHiddenButton},
         {true, kSampleCheck, 0},
         {true, kSampleEdit, 0},
@@ -97,7 +107,8 @@ TEST_F(ToolkitTest, EnterCanBeKeptToTheFocusedPushButton) {
     for (const Case& c : cases) {
         RecordingDialog sample(kSampleTemplate);
         std::vector<int> clicks;
-        for (int id : {int(IDOK), int(kSampleHiddenButton)}) sample.OnClicked(id, [&clicks, id] { clicks.push_back(id); });
+        for (int id : {int(IDOK), int(kSampleHiddenButton)})
+            sample.OnClicked(id, [&clicks, id] { clicks.push_back(id); });
         sample.SetEnterPressesFocusedButtonOnly(c.onlyFocused);  // before the window is built
         ASSERT_TRUE(sample.Create());
         Activate(sample);

@@ -38,9 +38,7 @@ TEST_F(ToolkitTest, NestedDialogsAreDrivenInTurnAndOwnedByTheOpenOne) {
     RecordingDialog names(194);
     std::vector<int> order;
     QWidget* namesOwner = nullptr;
-    launcher.OnClicked(1171, [&] {
-        EXPECT_EQ(names.DoModal(), IDOK);
-    });
+    launcher.OnClicked(1171, [&] { EXPECT_EQ(names.DoModal(), IDOK); });
     SetModalDriver([&](CDialog& dialog) {
         order.push_back(dialog.GetTemplateId());
         if (dialog.GetTemplateId() == 102) {
@@ -58,10 +56,14 @@ TEST_F(ToolkitTest, NestedDialogsAreDrivenInTurnAndOwnedByTheOpenOne) {
 }
 
 TEST_F(ToolkitTest, KeyboardAndCloseBoxEndTheDialogTheWayItsTemplateAllows) {
-    struct Case { int templateId; const char* action; int result; bool stillOpen; };
+    struct Case {
+        int templateId;
+        const char* action;
+        int result;
+        bool stillOpen;
+    };
     const Case cases[] = {
-        {194, "escape", IDCANCEL, false},
-        {194, "close box", IDCANCEL, false},
+        {194, "escape", IDCANCEL, false},   {194, "close box", IDCANCEL, false},
         {130, "close box", IDCANCEL, true},  // no system menu: no close box to press
         {194, "enter", IDOK, false},         // the default button, OK
         {102, "enter", IDOK, false},         // no default button: OK all the same

@@ -17,7 +17,13 @@ enum SampleIds {
 
 inline const DialogTemplate& SampleTemplate() {
     static const DialogTemplate tmpl{
-        kSampleTemplate, "Sample", "Arial", 14, 260, 150, kDlgSysMenu,
+        kSampleTemplate,
+        "Sample",
+        "Arial",
+        14,
+        260,
+        150,
+        kDlgSysMenu,
         {
             {kSampleFrame, ControlKind::Frame, "", 2, 2, 256, 146, kNone, 0},
             {kSampleGroup, ControlKind::GroupBox, "Player 1", 5, 5, 80, 70, kNone, 0},

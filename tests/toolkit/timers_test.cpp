@@ -92,7 +92,10 @@ TEST_F(TimerTest, PauseMovesTheClockWithoutFiring) {
 }
 
 TEST_F(TimerTest, ATickOverdueAfterAPauseFiresOnceNowAndTheNextAPeriodLater) {
-    struct Case { unsigned pause; long long nextDue; };
+    struct Case {
+        unsigned pause;
+        long long nextDue;
+    };
     const Case cases[] = {{700, 1200}, {1700, 2200}};  // overdue by less than a period, and by more
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pause);

@@ -15,7 +15,9 @@ TEST_F(ToolkitTest, MoveWindowToKeepsTheWindowWhollyOnItsScreenMovingAsLittleAsN
     ASSERT_TRUE(bid.Create());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const int w = bid.GetWindowScreenRect().Width(), h = bid.GetWindowScreenRect().Height();
-    struct Case { QPoint asked, placed; };
+    struct Case {
+        QPoint asked, placed;
+    };
     const Case cases[] = {
         {area.topLeft() + QPoint(40, 30), area.topLeft() + QPoint(40, 30)},
         {QPoint(area.right() - 5, area.top() + 10), QPoint(area.right() + 1 - w, area.top() + 10)},
@@ -94,7 +96,10 @@ TEST_F(ToolkitTest, AltKeyGoesToThisWindowOnlyAsOnePressAndRelease) {
 TEST_F(ToolkitTest, WindowTitlesAreExactlyTheCaptions) {
     // A display name is what the platform would append to every title.
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
-    struct Case { int templateId; const char* title; };
+    struct Case {
+        int templateId;
+        const char* title;
+    };
     const Case cases[] = {{IDD_TABLE, "Marl"}, {IDD_LAUNCHER, "Quorlin"}, {IDD_NAME, "Select your name"}};
     for (const Case& c : cases) {
         CDialog dialog(c.templateId);
