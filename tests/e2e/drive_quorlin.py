@@ -54,8 +54,25 @@ class Program:
         self.shots = shots
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_ACCESSIBILITY="1")
-        self.process = subprocess.Popen([path], env=env)
-        self.app = wait_for("the program on the accessibility bus", self._find_app)
+        # Under a heavily loaded machine a fresh Xvfb has been seen to refuse the program's first
+        # connection although it had answered xdpyinfo; the program then says so and exits 1. That
+        # is the server, not the program (its own no-display answer is tested elsewhere): start
+        # it again, a few times at most, and say so in the log.
+        for attempt in range(3):
+            self.process = subprocess.Popen([path], env=env)
+            self.app = wait_for("the program on the accessibility bus", self._found_or_exited)
+            if self.app is not True:
+                return
+            log("the program could not reach the X server (exit %d); starting it again" % self.process.returncode)
+            wait_for("the X server to answer again",
+                     lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0)
+        raise Failure("the program could not reach the X server three times")
+
+    def _found_or_exited(self):
+        """The program's accessible application, or True once the program has exited."""
+        if self.process.poll() is not None:
+            return True
+        return self._find_app()
 
     def _find_app(self):
         desktop = pyatspi.Registry.getDesktop(0)
