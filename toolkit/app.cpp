@@ -25,6 +25,7 @@ int CWinApp::Run(int argc, char** argv) {
         return 1;
     }
     QApplication application(argc, argv);
+    ReleaseDisplayProbe();
     ApplyProgramIdentity();
     if (!InitInstance()) return 0;
     return QApplication::exec();

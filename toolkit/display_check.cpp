@@ -42,12 +42,20 @@ std::vector<std::string> Split(const std::string& list) {
 }
 
 #ifdef QUORLIN_CHECK_DISPLAY
+// The probe's connection stays open until the program's own is made: were it the server's only
+// client, closing it would reset the server, and a connection made during the reset is refused.
+xcb_connection_t* g_probe = nullptr;
+
 std::string XcbReason(const std::string& display) {
     if (display.empty()) return "DISPLAY is not set";
+    ReleaseDisplayProbe();
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    return failed ? "no X server at " + display : std::string();
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return "no X server at " + display;
+    }
+    g_probe = connection;
+    return {};
 }
 
 std::string WaylandReason() {
@@ -89,5 +97,12 @@ std::string DisplayUnavailableReason(int argc, char** argv) {
     (void)argc;
     (void)argv;
     return {};
+#endif
+}
+
+void ReleaseDisplayProbe() {
+#ifdef QUORLIN_CHECK_DISPLAY
+    if (g_probe != nullptr) xcb_disconnect(g_probe);
+    g_probe = nullptr;
 #endif
 }

@@ -7,3 +7,7 @@
 // like); otherwise why not, in one line. Reads "-platform" and "-display" from the command line,
 // then QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY and XDG_RUNTIME_DIR.
 std::string DisplayUnavailableReason(int argc, char** argv);
+
+// Closes the connection a successful X check keeps open; called once the application object
+// has its own connection.
+void ReleaseDisplayProbe();

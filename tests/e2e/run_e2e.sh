@@ -23,9 +23,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts connections.
+# Xvfb picks a free display itself and writes its number once it accepts connections; -noreset,
+# because a server left without clients (after the xdpyinfo below, say) resets and refuses the
+# connections made meanwhile.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 if ! read -r -t 15 number <"$work/display"; then
   echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1
