@@ -45,6 +45,9 @@ SeatView CComputerInput::View(u32 seat) const {
 }
 
 void CComputerInput::PrepareDecision(u32 seat, SeatDecision decision) {
+    // The same step armed again (after "End this game?" was answered No) finds nothing changed:
+    // the thought under way still answers it, and the window does not wait for it here.
+    if (m_thought.valid() && m_thoughtDecision == decision && m_nThoughtSeat == seat) return;
     FinishThinking();
     m_thought = {};  // an answer never asked for is dropped
     if (m_table.m_pGame == nullptr || !IsPlayingSeat(seat)) return;

@@ -286,6 +286,7 @@ public:
         bool open = false;
         std::atomic<bool> answered{false};
         std::atomic<bool> answeredBeforeDestroyed{false};
+        std::atomic<int> asked{0};
         void Open() {
             std::lock_guard<std::mutex> lock(mutex);
             open = true;
@@ -299,6 +300,7 @@ public:
         std::unique_lock<std::mutex> lock(m_gate->mutex);
         m_gate->opened.wait(lock, [this] { return m_gate->open; });
         m_gate->answered = true;
+        ++m_gate->asked;
         return CBaselinePlayer::ChooseBid(view);
     }
 
@@ -344,6 +346,20 @@ TEST_F(ThinkingTest, ATableClosedMidThoughtWaitsForTheThoughtBeforeItsPlayerGoes
     m_gate->Open();
     m_table.reset();
     EXPECT_TRUE(m_gate->answeredBeforeDestroyed);
+}
+
+TEST_F(ThinkingTest, AGameKeptAtTheCloseQuestionKeepsTheThoughtUnderWay) {
+    CComputerInput& seat4 = OpenWithGatedSeatFour();
+    m_gate->Open();
+    m_answer = IDNO;
+    m_table->ClickDlgButton(IDOK);  // "End this game?" No: the bid step is armed again
+    ASSERT_EQ(m_questions.size(), 1u);
+    EXPECT_TRUE(m_table->IsOpen());
+    EXPECT_EQ(ArmedStep(), TIMER_BID);
+    seat4.FinishThinking();
+    EXPECT_EQ(m_gate->asked, 1) << "the seat thought its bid over again";
+    Tick();
+    EXPECT_TRUE(LogHas("Player 4 bids 15") || LogHas("Player 4 passes"));
 }
 
 }  // namespace
