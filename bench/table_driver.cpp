@@ -59,6 +59,8 @@ void TableDriver::OpenTable() {
     m_table->Create();
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible()) RestPointerOn(*window);
+    // The opening pause ends in the first deal timer; it is not a handler a person waits on.
+    ManualClock::Advance(kOpeningPauseMs);
 }
 
 u32 TableDriver::HandsPlayed() const { return m_table->m_pGame == nullptr ? 0 : m_table->m_pGame->m_nHandsPlayed; }
