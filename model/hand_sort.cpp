@@ -28,16 +28,17 @@ void CGame::SortHand(u32 seat, bool trumpsKnown)
     if (!IsSeat(seat))
         return;
     u32* hand = m_nHand[seat - 1];
+    i32 key[kHandSlots];
+    for (u32 i = 0; i < kHandSlots; ++i)
+        key[i] = SortKey(hand[i], trumpsKnown, m_nTrumpSuit);
     for (u32 i = 0; i < kHandSlots; ++i) {
-        i32 keyI = SortKey(hand[i], trumpsKnown, m_nTrumpSuit);
         for (u32 j = i + 1; j < kHandSlots; ++j) {
-            const i32 keyJ = SortKey(hand[j], trumpsKnown, m_nTrumpSuit);
             Trace(FMT_COMPILE("Player {} card# {} card {} value {} comp # {} card {} val {}\n"),
-                  seat, i, hand[i], keyI, j, hand[j], keyJ);
-            if (keyJ < keyI) {
+                  seat, i, hand[i], key[i], j, hand[j], key[j]);
+            if (key[j] < key[i]) {
                 Trace(FMT_COMPILE("swapping\n"));
                 std::swap(hand[i], hand[j]);
-                keyI = keyJ;
+                std::swap(key[i], key[j]);
             }
         }
     }
