@@ -25,15 +25,24 @@ bool TraceHasSink()
     return g_traceSink != nullptr && t_silenceDepth == 0;
 }
 
-fmt::memory_buffer& TraceBuffer()
+namespace trace_detail {
+
+char* LineArray()
+{
+    thread_local char line[kLineCapacity];
+    return line;
+}
+
+fmt::memory_buffer& LongLineBuffer()
 {
     thread_local fmt::memory_buffer buffer;
     return buffer;
 }
 
-void SendTraceBuffer()
+void SendLine(std::string_view line)
 {
-    const fmt::memory_buffer& buffer = TraceBuffer();
     if (g_traceSink != nullptr)
-        g_traceSink(std::string_view(buffer.data(), buffer.size()));
+        g_traceSink(line);
 }
+
+}  // namespace trace_detail
