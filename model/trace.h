@@ -40,7 +40,7 @@ std::size_t TextBound(const Arg& arg)
         return std::string_view(arg).size();
 }
 
-char* LineArray();                   // kLineCapacity chars, one array per thread
+char* LineArray();                     // kLineCapacity chars, one array per thread
 fmt::memory_buffer& LongLineBuffer();  // one per thread, kept between lines
 void SendLine(std::string_view line);
 }  // namespace trace_detail
@@ -53,7 +53,8 @@ void Trace(const CompiledFormat& format, const Args&... args)
         return;
     using namespace trace_detail;
     // The format's own length bounds its literal text; each argument adds at most its bound.
-    const std::size_t bound = fmt::string_view(format).size() + (std::size_t{0} + ... + TextBound(args));
+    const std::size_t bound =
+        fmt::string_view(format).size() + (std::size_t{0} + ... + TextBound(args));
     if (bound <= kLineCapacity) {
         // Straight into a plain array: no buffer bookkeeping for each piece of the line.
         char* const line = LineArray();
