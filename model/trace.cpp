@@ -1,9 +1,15 @@
 #include "model/trace.h"
 
 namespace {
-TraceSink g_traceSink = nullptr;
 thread_local int t_silenceDepth = 0;
 }  // namespace
+
+TraceSink trace_detail::g_sink = nullptr;
+
+bool trace_detail::SilencedOnThisThread()
+{
+    return t_silenceDepth != 0;
+}
 
 TraceSilence::TraceSilence()
 {
@@ -17,12 +23,7 @@ TraceSilence::~TraceSilence()
 
 void SetTraceSink(TraceSink sink)
 {
-    g_traceSink = sink;
-}
-
-bool TraceHasSink()
-{
-    return g_traceSink != nullptr && t_silenceDepth == 0;
+    trace_detail::g_sink = sink;
 }
 
 namespace trace_detail {
@@ -41,8 +42,8 @@ fmt::memory_buffer& LongLineBuffer()
 
 void SendLine(std::string_view line)
 {
-    if (g_traceSink != nullptr)
-        g_traceSink(line);
+    if (g_sink != nullptr)
+        g_sink(line);
 }
 
 }  // namespace trace_detail

@@ -14,7 +14,17 @@ using TraceSink = void (*)(std::string_view line);
 constexpr bool g_bDiagnostics = true;  // the program-wide switch; always on
 
 void SetTraceSink(TraceSink sink);  // nullptr discards every line
-bool TraceHasSink();                // false too while a TraceSilence is alive on this thread
+
+namespace trace_detail {
+extern TraceSink g_sink;  // read inline: with no sink, a line costs one test
+bool SilencedOnThisThread();
+}  // namespace trace_detail
+
+// False too while a TraceSilence is alive on this thread.
+inline bool TraceHasSink()
+{
+    return trace_detail::g_sink != nullptr && !trace_detail::SilencedOnThisThread();
+}
 
 // Silences this thread's lines while it lives: a computer player's imagined games run the
 // model's own operations, and their lines would read as moves of the real game.
