@@ -20,13 +20,13 @@ u32 CGame::FindBestOffsuit(u32 seatIndex)
         const u32 card = hand[i];
         if (!IsCard(card))
             continue;
-        Trace(FMT_COMPILE("FindBestOffsuit: Evaluating card {}\n"), CardText(card));
+        Trace(TRACE_FORMAT("FindBestOffsuit: Evaluating card {}\n"), CardText(card));
         if (card == ACE_OF_HEARTS)
             continue;  // always a trump, and outside the off-suit order
         const u32 position = GetCardOrder(card, false);
-        Trace(FMT_COMPILE("New card value {}, prior best {}\n"), position, bestPosition);
+        Trace(TRACE_FORMAT("New card value {}, prior best {}\n"), position, bestPosition);
         if (!IsTrump(card, m_nTrumpSuit) && position < bestPosition) {
-            Trace(FMT_COMPILE("FindBestOffsuit: this is now best card\n"));
+            Trace(TRACE_FORMAT("FindBestOffsuit: this is now best card\n"));
             bestPosition = position;
             best = i;
         }

@@ -78,7 +78,7 @@ void CGame::SetTrump(u32 suit)
         if (m_nTrumpSuit == NO_TRUMP)
             continue;
         const u32 count = ++m_nSuitCount[s][m_nTrumpSuit];
-        Trace(FMT_COMPILE("Player {} has {} {} (trumps)\n"), s + 1, count, SuitName(m_nTrumpSuit));
+        Trace(TRACE_FORMAT("Player {} has {} {} (trumps)\n"), s + 1, count, SuitName(m_nTrumpSuit));
     }
 }
 
@@ -100,10 +100,10 @@ void CGame::PlaceCard(u32 seat, u32 slot, u32 card)
             return;
         }
         const u32 count = ++m_nSuitCount[s][m_nTrumpSuit];
-        Trace(FMT_COMPILE("Player {} has {} {} (is trump)\n"), seat, count, SuitName(m_nTrumpSuit));
+        Trace(TRACE_FORMAT("Player {} has {} {} (is trump)\n"), seat, count, SuitName(m_nTrumpSuit));
     } else if (IsCard(card)) {
         const u32 count = ++m_nSuitCount[s][SuitOf(card)];
-        Trace(FMT_COMPILE("Player {} has {} {}\n"), seat, count, SuitName(SuitOf(card)));
+        Trace(TRACE_FORMAT("Player {} has {} {}\n"), seat, count, SuitName(SuitOf(card)));
     }
 }
 
@@ -121,14 +121,14 @@ void CGame::RemoveCard(u32 seat, u32 slot)
             u32& count = m_nSuitCount[s][m_nTrumpSuit];
             if (count > 0)
                 --count;
-            Trace(FMT_COMPILE("Player {} now has {} {} (is trump)\n"), seat, count,
+            Trace(TRACE_FORMAT("Player {} now has {} {} (is trump)\n"), seat, count,
                   SuitName(m_nTrumpSuit));
         }
     } else if (IsCard(card)) {
         u32& count = m_nSuitCount[s][SuitOf(card)];
         if (count > 0)
             --count;
-        Trace(FMT_COMPILE("Player {} has {} {}\n"), seat, count, SuitName(SuitOf(card)));
+        Trace(TRACE_FORMAT("Player {} has {} {}\n"), seat, count, SuitName(SuitOf(card)));
     }
     PlaceCard(seat, slot, NO_CARD);
 }

@@ -33,10 +33,10 @@ void CGame::SortHand(u32 seat, bool trumpsKnown)
         key[i] = SortKey(hand[i], trumpsKnown, m_nTrumpSuit);
     for (u32 i = 0; i < kHandSlots; ++i) {
         for (u32 j = i + 1; j < kHandSlots; ++j) {
-            Trace(FMT_COMPILE("Player {} card# {} card {} value {} comp # {} card {} val {}\n"),
+            Trace(TRACE_FORMAT("Player {} card# {} card {} value {} comp # {} card {} val {}\n"),
                   seat, i, hand[i], key[i], j, hand[j], key[j]);
             if (key[j] < key[i]) {
-                Trace(FMT_COMPILE("swapping\n"));
+                Trace(TRACE_FORMAT("swapping\n"));
                 std::swap(hand[i], hand[j]);
                 std::swap(key[i], key[j]);
             }

@@ -40,9 +40,9 @@ void CGame::ComputeLegalPlays(u32 seat)
         const u32 hearts = SuitCountOf(*this, seat, kHearts);
         const bool mustPlayHeart = led == ACE_OF_HEARTS && trumpSuit != kHearts && hearts > 0;
         if (trumps == 0) {
-            Trace(FMT_COMPILE("Trump led, player {} has no trumps\n"), seat);
+            Trace(TRACE_FORMAT("Trump led, player {} has no trumps\n"), seat);
             if (mustPlayHeart) {
-                Trace(FMT_COMPILE("Ace of heart led, player {} must play one of {} hearts\n"), seat,
+                Trace(TRACE_FORMAT("Ace of heart led, player {} must play one of {} hearts\n"), seat,
                       hearts);
                 allowOnly(isHeart);
             } else {
@@ -50,16 +50,16 @@ void CGame::ComputeLegalPlays(u32 seat)
             }
             return;
         }
-        Trace(FMT_COMPILE("Trump led, player {} has {} trumps\n"), seat, trumps);
+        Trace(TRACE_FORMAT("Trump led, player {} has {} trumps\n"), seat, trumps);
         allowOnly(isTrump);
         u32 renegables = 0;
         for (u32 i = 0; i < kHandSlots; ++i) {
             if (IsCard(hand[i]) && IsRenegable(hand[i], led, trumpSuit)) {
-                Trace(FMT_COMPILE("Card {} is renegable\n"), hand[i]);
+                Trace(TRACE_FORMAT("Card {} is renegable\n"), hand[i]);
                 ++renegables;
             }
         }
-        Trace(FMT_COMPILE("Player {} has {} renegables and {} trumps\n"), seat, renegables, trumps);
+        Trace(TRACE_FORMAT("Player {} has {} renegables and {} trumps\n"), seat, renegables, trumps);
         if (renegables != trumps)
             return;
         if (mustPlayHeart)
@@ -72,12 +72,12 @@ void CGame::ComputeLegalPlays(u32 seat)
     const u32 ledSuit = SuitOf(led);
     const u32 followers = SuitCountOf(*this, seat, ledSuit);
     if (followers == 0) {
-        Trace(FMT_COMPILE("Offsuit led, player {} has no {}, can play anything\n"), seat,
+        Trace(TRACE_FORMAT("Offsuit led, player {} has no {}, can play anything\n"), seat,
               SuitName(ledSuit));
         allowOnly(anyCard);
         return;
     }
-    Trace(FMT_COMPILE("Offsuit led, player {} must play one of {} {} or one of {} trumps\n"), seat,
+    Trace(TRACE_FORMAT("Offsuit led, player {} must play one of {} {} or one of {} trumps\n"), seat,
           followers, SuitName(ledSuit), trumps);
     allowOnly([&](u32 card) { return SuitOf(card) == ledSuit || isTrump(card); });
 }

@@ -1,49 +1,16 @@
 #include "model/trace.h"
 
-namespace {
-thread_local int t_silenceDepth = 0;
-}  // namespace
-
-TraceSink trace_detail::g_sink = nullptr;
-
-bool trace_detail::SilencedOnThisThread()
-{
-    return t_silenceDepth != 0;
-}
-
-TraceSilence::TraceSilence()
-{
-    ++t_silenceDepth;
-}
-
-TraceSilence::~TraceSilence()
-{
-    --t_silenceDepth;
-}
+#include <string>
 
 void SetTraceSink(TraceSink sink)
 {
     trace_detail::g_sink = sink;
 }
 
-namespace trace_detail {
-
-char* LineArray()
+char* trace_detail::LongLine(std::size_t bound)
 {
-    thread_local char line[kLineCapacity];
-    return line;
+    thread_local std::string line;
+    if (line.size() < bound)
+        line.resize(bound);
+    return line.data();
 }
-
-fmt::memory_buffer& LongLineBuffer()
-{
-    thread_local fmt::memory_buffer buffer;
-    return buffer;
-}
-
-void SendLine(std::string_view line)
-{
-    if (g_sink != nullptr)
-        g_sink(line);
-}
-
-}  // namespace trace_detail

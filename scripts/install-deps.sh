@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-liberation2
-  libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev clang-format
   xvfb xdotool x11-utils imagemagick
   at-spi2-core dbus-x11 python3-pyatspi

@@ -24,7 +24,7 @@ void CTableDlg::DealCardAtCursor() {
     const u32 card = DrawFreshCard();
     m_pGame->PlaceCard(m_nTurn, m_nTurnSlot, card);
     ShowCard(HandAlwaysFaceUp(m_nTurn) ? card : HIDDEN_CARD, CardPictureId(m_nTurn, m_nTurnSlot));
-    Trace(FMT_COMPILE("Dealing player {} card {} {}"), static_cast<int>(m_nTurn), static_cast<int>(m_nTurnSlot),
+    Trace(TRACE_FORMAT("Dealing player {} card {} {}"), static_cast<int>(m_nTurn), static_cast<int>(m_nTurnSlot),
           CardText(card));
 }
 

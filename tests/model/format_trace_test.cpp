@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -21,16 +23,35 @@ TEST(Format, PrintfStyleIntoAString)
 TEST(Trace, WritesWholeLinesToTheSink)
 {
     TraceRecorder recorder;
-    Trace(FMT_COMPILE("Player {} has {} {}\n"), 2, 3, "Clubs");
-    Trace(FMT_COMPILE("swapping\n"));
+    Trace(TRACE_FORMAT("Player {} has {} {}\n"), 2, 3, "Clubs");
+    Trace(TRACE_FORMAT("swapping\n"));
     EXPECT_EQ(recorder.Lines(), (Lines{"Player 2 has 3 Clubs\n", "swapping\n"}));
+}
+
+// The line writer against the standard library's own decimal text, at the numbers' limits, with
+// placeholders at either end and side by side, and a line far longer than the line array.
+TEST(Trace, WritesNumbersAndTextsExactly)
+{
+    TraceRecorder recorder;
+    const std::string longName(3000, 'n');
+    Trace(TRACE_FORMAT("{}{} and {}"), 0, -7, std::numeric_limits<i32>::min());
+    Trace(TRACE_FORMAT("{} {} {}|"), std::numeric_limits<u32>::max(),
+          std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::uint64_t>::max());
+    Trace(TRACE_FORMAT("[{}][{}]\n"), "", std::string("Diamonds"));
+    Trace(TRACE_FORMAT("Player {} is {}.\n"), 3, longName);
+    EXPECT_EQ(recorder.Lines(),
+              (Lines{"0-7 and " + std::to_string(std::numeric_limits<i32>::min()),
+                     std::to_string(std::numeric_limits<u32>::max()) + " " +
+                         std::to_string(std::numeric_limits<std::int64_t>::min()) + " " +
+                         std::to_string(std::numeric_limits<std::uint64_t>::max()) + "|",
+                     "[][Diamonds]\n", "Player 3 is " + longName + ".\n"}));
 }
 
 TEST(Trace, NoSinkDiscardsTheLine)
 {
     TraceRecorder recorder;
     SetTraceSink(nullptr);
-    Trace(FMT_COMPILE("lost\n"));
+    Trace(TRACE_FORMAT("lost\n"));
     EXPECT_TRUE(recorder.Lines().empty());
 }
 
@@ -40,11 +61,11 @@ TEST(Trace, SilenceDropsThisThreadsLinesWhileItLives)
     TraceRecorder recorder;
     {
         TraceSilence silence;
-        Trace(FMT_COMPILE("imagined\n"));
-        std::thread other([] { Trace(FMT_COMPILE("other thread\n")); });
+        Trace(TRACE_FORMAT("imagined\n"));
+        std::thread other([] { Trace(TRACE_FORMAT("other thread\n")); });
         other.join();
     }
-    Trace(FMT_COMPILE("real\n"));
+    Trace(TRACE_FORMAT("real\n"));
     EXPECT_EQ(recorder.Lines(), (Lines{"other thread\n", "real\n"}));
 }
 
