@@ -1,6 +1,5 @@
 #include "model/cards.h"
 
-
 const char* const g_strSuitName[4] = {"Clubs", "Diamonds", "Hearts", "Spades"};
 const char g_szSuitChars[] = "cdhs";
 const char g_szRankChars[] = "A23456789TJQK";

@@ -100,7 +100,8 @@ void CGame::PlaceCard(u32 seat, u32 slot, u32 card)
             return;
         }
         const u32 count = ++m_nSuitCount[s][m_nTrumpSuit];
-        Trace(TRACE_FORMAT("Player {} has {} {} (is trump)\n"), seat, count, SuitName(m_nTrumpSuit));
+        Trace(TRACE_FORMAT("Player {} has {} {} (is trump)\n"), seat, count,
+              SuitName(m_nTrumpSuit));
     } else if (IsCard(card)) {
         const u32 count = ++m_nSuitCount[s][SuitOf(card)];
         Trace(TRACE_FORMAT("Player {} has {} {}\n"), seat, count, SuitName(SuitOf(card)));

@@ -42,8 +42,8 @@ void CGame::ComputeLegalPlays(u32 seat)
         if (trumps == 0) {
             Trace(TRACE_FORMAT("Trump led, player {} has no trumps\n"), seat);
             if (mustPlayHeart) {
-                Trace(TRACE_FORMAT("Ace of heart led, player {} must play one of {} hearts\n"), seat,
-                      hearts);
+                Trace(TRACE_FORMAT("Ace of heart led, player {} must play one of {} hearts\n"),
+                      seat, hearts);
                 allowOnly(isHeart);
             } else {
                 allowOnly(anyCard);
@@ -59,7 +59,8 @@ void CGame::ComputeLegalPlays(u32 seat)
                 ++renegables;
             }
         }
-        Trace(TRACE_FORMAT("Player {} has {} renegables and {} trumps\n"), seat, renegables, trumps);
+        Trace(TRACE_FORMAT("Player {} has {} renegables and {} trumps\n"), seat, renegables,
+              trumps);
         if (renegables != trumps)
             return;
         if (mustPlayHeart)
