@@ -61,7 +61,7 @@ private:
 
     CPartnersGame m_game;
     SimulationObserver* m_pObserver;
-    std::mt19937 m_random;
+    std::minstd_rand m_random;  // cheap dice: the games need variety, not strong randomness
     u32 m_nDeck[52];
     u32 m_nNextCard = 0;
     u32 m_nDealer = 0;
