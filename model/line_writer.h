@@ -60,6 +60,16 @@ constexpr Layout<Count> LayOut(std::string_view format)
     return layout;
 }
 
+// A number stays a number; any text becomes a view, so a C string's length is found once.
+template <typename Arg>
+auto AsPiece(const Arg& arg)
+{
+    if constexpr (std::is_integral_v<Arg>)
+        return arg;
+    else
+        return std::string_view(arg);
+}
+
 // The most characters an argument can take.
 template <typename Arg>
 std::size_t TextBound(const Arg& arg)

@@ -41,6 +41,17 @@ public:
     TraceSilence& operator=(const TraceSilence&) = delete;
 };
 
+namespace trace_detail {
+template <typename Format, typename... Pieces>
+void TracePieces(TraceSink sink, const Pieces&... pieces)
+{
+    const std::size_t bound = line_writer::LineBound<Format>(pieces...);
+    char* const line = bound <= kLineCapacity ? t_line : LongLine(bound);
+    char* const end = line_writer::WriteLine<Format>(line, pieces...);
+    sink(std::string_view(line, static_cast<std::size_t>(end - line)));
+}
+}  // namespace trace_detail
+
 template <typename Format, typename... Args>
 void Trace(Format, const Args&... args)
 {
@@ -48,9 +59,5 @@ void Trace(Format, const Args&... args)
     const TraceSink sink = trace_detail::g_sink;
     if (!g_bDiagnostics || sink == nullptr || trace_detail::t_silenceDepth != 0)
         return;
-    using namespace trace_detail;
-    const std::size_t bound = line_writer::LineBound<Format>(args...);
-    char* const line = bound <= kLineCapacity ? t_line : LongLine(bound);
-    char* const end = line_writer::WriteLine<Format>(line, args...);
-    sink(std::string_view(line, static_cast<std::size_t>(end - line)));
+    trace_detail::TracePieces<Format>(sink, line_writer::AsPiece(args)...);
 }
