@@ -105,11 +105,11 @@ class Program:
         self.pending_shots.append((path, subprocess.Popen(["import", "-window", "root", path])))
 
     def finish_screenshots(self):
-        for path, grab in self.pending_shots:
+        pending, self.pending_shots = self.pending_shots, []
+        for path, grab in pending:
             if grab.wait() != 0:
                 raise Failure("no screenshot " + path)
             log("screenshot " + path)
-        self.pending_shots = []
 
     def exit_status(self):
         try:
