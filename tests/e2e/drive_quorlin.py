@@ -52,6 +52,7 @@ def wait_for(what, condition, timeout=STEP_TIMEOUT):
 class Program:
     def __init__(self, path, shots):
         self.shots = shots
+        self.pending_shots = []
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_ACCESSIBILITY="1")
         # Under a heavily loaded machine a fresh Xvfb has been seen to refuse the program's first
@@ -98,9 +99,17 @@ class Program:
         wait_for('window "%s" to close' % name, lambda: all(plain(w.name) != name for w in self.windows()))
 
     def screenshot(self, name):
+        """Grabs the screen now and writes the picture meanwhile: encoding a whole screen takes
+        longer than most steps, and the test need not wait for it until the end."""
         path = os.path.join(self.shots, name + ".png")
-        subprocess.run(["import", "-window", "root", path], check=True)
-        log("screenshot " + path)
+        self.pending_shots.append((path, subprocess.Popen(["import", "-window", "root", path])))
+
+    def finish_screenshots(self):
+        pending, self.pending_shots = self.pending_shots, []
+        for path, grab in pending:
+            if grab.wait() != 0:
+                raise Failure("no screenshot " + path)
+            log("screenshot " + path)
 
     def exit_status(self):
         try:
@@ -157,7 +166,9 @@ def click(node, button=1):
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "50"] + list(names), check=True)
+    # A pause between the keys of a sequence only: xdotool waits it after the last key too.
+    pause = ["--delay", "50"] if len(names) > 1 else ["--delay", "0"]
+    subprocess.run(["xdotool", "key"] + pause + list(names), check=True)
 
 
 def type_text(text):
@@ -218,7 +229,7 @@ class TableControls:
     change, and walking the whole window (its log grows by the line) at every key is slow."""
 
     def __init__(self, table):
-        self.boxes, self.buttons, self.others = [], [], []
+        self.boxes, self.buttons, self.texts, self.others = [], [], [], []
         for i in range(table.childCount):
             node = table.getChildAtIndex(i)
             role = node.getRole() if node is not None else None
@@ -228,11 +239,17 @@ class TableControls:
                 self.buttons.append(node)
             elif node is not None:
                 self.others.append(node)
+                if role == pyatspi.ROLE_TEXT:
+                    self.texts.append(node)
         if len(self.boxes) < 4 * 5 + 3:
             raise Failure("the table shows %d check boxes to the accessibility bus" % len(self.boxes))
 
     def focused_box(self):
         return next((box for box in self.boxes if has(box, pyatspi.STATE_FOCUSED)), None)
+
+    def focused_stop(self):
+        """The box, text or button that has the keyboard: the places a Tab stops at."""
+        return next((node for node in self.boxes + self.texts + self.buttons if has(node, pyatspi.STATE_FOCUSED)), None)
 
     def button(self, name):
         found = next((button for button in self.buttons if plain(button.name) == plain(name)), None)
@@ -297,7 +314,12 @@ def take_turn_by_keys(controls, expected_mode):
     for _ in range(12):  # the seat's boxes lie between its first box and its button
         if has(button, pyatspi.STATE_FOCUSED):
             break
+        before = controls.focused_stop()
         keys("Tab")
+        # The key is sent, not yet handled: only once the keyboard has left where it stood does
+        # the button's state tell whether this Tab reached it.
+        if before is not None:
+            wait_for("Tab to move on from %s" % before.name, lambda: not has(before, pyatspi.STATE_FOCUSED))
     else:
         raise Failure('Tab never reached "%s"' % button.name)
     keys("Return")
@@ -405,7 +427,9 @@ def play(program):
     end_game_by_keys(program)
 
     click(find(program.window("Quorlin"), pyatspi.ROLE_PUSH_BUTTON, "Exit"))
-    return program.exit_status()
+    status = program.exit_status()
+    program.finish_screenshots()
+    return status
 
 
 def main():
@@ -418,6 +442,7 @@ def main():
         log("FAILED: %s" % (failure if isinstance(failure, Failure) else traceback.format_exc()))
         try:
             program.screenshot("failure")
+            program.finish_screenshots()
         finally:
             program.process.kill()
         return 1

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# "&Start game" to the table on screen: from the click, and from Alt+S, to the table's window
+# mapped and its first frame drawn, on a private Xvfb; the program is started afresh for each run.
+# Prints the medians.
+# Usage: bench/table_on_screen.sh [build directory, default build] [runs of each, default 9]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+runs=${2:-9}
+program=$PWD/$build/shell/quorlin
+for tool in Xvfb dbus-run-session /usr/bin/python3; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/install-deps.sh)"; exit 1; }
+done
+[ -x "$program" ] || { echo "no $program: build first (bash scripts/build.sh)"; exit 1; }
+[ "$runs" -ge 1 ] || { echo "runs must be at least 1"; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -noreset: the server must outlive each run's program, its only client but this script's.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+read -r -t 15 number <"$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+mkdir -m 700 "$work/runtime"
+export DISPLAY=":$number" XDG_RUNTIME_DIR="$work/runtime"
+
+# Where to click is read once over the accessibility bus; the timed runs go without it.
+# The bus daemons print to the same output, hence the marker.
+offset=$(dbus-run-session -- /usr/bin/python3 bench/table_on_screen.py locate "$program" 2>/dev/null | sed -n "s/^offset //p")
+[ -n "$offset" ] || { echo "could not find \"Start game\" in the launcher"; exit 1; }
+/usr/bin/python3 bench/table_on_screen.py measure "$program" $offset "$runs"
