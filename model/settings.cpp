@@ -11,6 +11,7 @@ std::string g_strSideName[6];
 bool g_bShowAllCards = false;
 bool g_bDoubleShoots = false;
 bool g_bComputerSeat[4] = {};
+std::uint32_t g_nStepPeriodMs = kDefaultStepPeriodMs;
 
 const char* const g_strGameTypeName[3] = {"Cutthroat", "Teams of 2", "Teams of 3"};
 
@@ -39,4 +40,5 @@ void ResetSettings()
     g_bDoubleShoots = false;
     for (bool& computer : g_bComputerSeat)
         computer = false;
+    g_nStepPeriodMs = kDefaultStepPeriodMs;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Program-wide settings written by the launcher and read by the table; nothing is saved.
+// Program-wide settings written by the launcher (and the command line) and read by the table;
+// nothing is saved.
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,10 @@ extern std::string g_strSideName[6];    // per side; one per possible side
 extern bool g_bShowAllCards;
 extern bool g_bDoubleShoots;
 extern bool g_bComputerSeat[4];  // per seat 1..4 (index seat - 1): the computer plays it
+// The table's pause between its own steps (a card dealt or drawn, the next seat's turn); the
+// command line's --pace sets it.
+constexpr std::uint32_t kDefaultStepPeriodMs = 500;
+extern std::uint32_t g_nStepPeriodMs;
 
 extern const char* const g_strGameTypeName[3];
 extern const char* const g_strDefaultName[18];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -36,15 +37,39 @@ const QtOption* FindQtOption(const std::string& name) {
     return found == std::end(kQtOptions) ? nullptr : found;
 }
 
-CommandLine Refuse(std::string error) { return {CommandLine::Action::Refuse, std::move(error)}; }
+CommandLine Refuse(std::string error) { return {CommandLine::Action::Refuse, std::move(error), 0}; }
+
+constexpr std::uint32_t kFastestPaceMs = 10;
+constexpr std::uint32_t kSlowestPaceMs = 10000;
+
+// A pace is a plain decimal number of milliseconds in range; 0 for anything else.
+std::uint32_t ParsePace(const std::string& text) {
+    if (text.empty() || text.size() > 5 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    const std::uint32_t ms = static_cast<std::uint32_t>(std::stoul(text));
+    return ms >= kFastestPaceMs && ms <= kSlowestPaceMs ? ms : 0;
+}
 
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine parsed;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--help" || argument == "-h") return {CommandLine::Action::ShowHelp, {}};
-        if (argument == "--version") return {CommandLine::Action::ShowVersion, {}};
+        if (argument == "--help" || argument == "-h") return {CommandLine::Action::ShowHelp, {}, 0};
+        if (argument == "--version") return {CommandLine::Action::ShowVersion, {}, 0};
+        if (argument == "--pace" || argument.rfind("--pace=", 0) == 0) {
+            const bool joined = argument != "--pace";
+            if (!joined && i + 1 == arguments.size()) return Refuse("option '--pace' needs a value");
+            const std::string value = joined ? argument.substr(7) : arguments[++i];
+            parsed.stepPeriodMs = ParsePace(value);
+            if (parsed.stepPeriodMs == 0) {
+                return Refuse("--pace takes milliseconds from " + std::to_string(kFastestPaceMs) + " to " +
+                              std::to_string(kSlowestPaceMs) + ", not '" + value + "'");
+            }
+            continue;
+        }
         if (argument.size() < 2 || argument[0] != '-') return Refuse("unexpected argument '" + argument + "'");
 
         const std::string word = argument.substr(argument[1] == '-' ? 2 : 1);
@@ -57,7 +82,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (i + 1 == arguments.size()) return Refuse("option '" + argument + "' needs a value");
         ++i;  // the value is Qt's to judge
     }
-    return {};
+    return parsed;
 }
 
 std::string UsageText() {
@@ -66,6 +91,8 @@ std::string UsageText() {
            "\n"
            "  -h, --help          show this help and exit\n"
            "      --version       show the version and exit\n"
+           "      --pace=MS       the table's pause between dealing or drawing each card and between\n"
+           "                      turns, in milliseconds from 10 to 10000 (default 500)\n"
            "  -platform NAME      Qt's platform plugin, such as xcb, wayland or offscreen\n"
            "  -style NAME         Qt's widget style, such as Fusion\n"
            "\n"

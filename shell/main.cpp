@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "game_app.h"
+#include "model/settings.h"
 #include "model/trace.h"
 #include "toolkit/debug_channel.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         return 2;
     case CommandLine::Action::Play: break;
     }
+    if (commandLine.stepPeriodMs != 0) g_nStepPeriodMs = commandLine.stepPeriodMs;
     SetTraceSink(WriteDebugLine);
     return theApp.Run(argc, argv);
 }

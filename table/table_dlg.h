@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include "model/game.h"
+#include "model/settings.h"
 #include "players/seat_view.h"
 #include "prompts/action_button.h"
 #include "table/seat_input.h"
@@ -20,7 +21,7 @@ enum StepTimer : unsigned {
     // The window settles on screen for this long before the deal timer starts.
     TIMER_OPENING = 106,
 };
-constexpr unsigned kStepPeriodMs = 500;
+constexpr unsigned kStepPeriodMs = kDefaultStepPeriodMs;  // unless --pace says otherwise
 constexpr unsigned kOpeningPauseMs = 500;
 
 // Where the hand stands. The discards and the play wait for a seat between their steps; the
@@ -125,7 +126,7 @@ public:
     void FocusTurnSeat();
 
     void StopStepTimer();
-    void StartStepTimer(unsigned id, unsigned periodMs = kStepPeriodMs);
+    void StartStepTimer(unsigned id, unsigned periodMs = g_nStepPeriodMs);
 
     // Seats that are not people at the screen.
     HandRecord m_handRecord;  // the hand's public events: what a computer seat's view is built from

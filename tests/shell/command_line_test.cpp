@@ -26,6 +26,24 @@ TEST(ParseCommandLine, AnswersHelpAndVersionAndLetsQtOptionsThrough) {
         const CommandLine parsed = ParseCommandLine(c.arguments);
         EXPECT_EQ(parsed.action, c.action) << ::testing::PrintToString(c.arguments);
         EXPECT_EQ(parsed.error, "") << ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(parsed.stepPeriodMs, 0u) << ::testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(ParseCommandLine, TakesThePaceInMillisecondsInRange) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::uint32_t stepPeriodMs;
+    } cases[] = {
+        {{"--pace=100"}, 100},
+        {{"--pace", "10"}, 10},
+        {{"-platform", "xcb", "--pace=10000", "-reverse"}, 10000},
+        {{"--pace=300", "--pace=200"}, 200},  // the last one counts
+    };
+    for (const auto& c : cases) {
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.action, Action::Play) << ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(parsed.stepPeriodMs, c.stepPeriodMs) << ::testing::PrintToString(c.arguments);
     }
 }
 
@@ -42,6 +60,13 @@ TEST(ParseCommandLine, RefusesWhatItDoesNotKnowInOneLine) {
         {{"-"}, "unexpected argument '-'"},
         {{"game.txt"}, "unexpected argument 'game.txt'"},
         {{"-style"}, "option '-style' needs a value"},
+        {{"--pace"}, "option '--pace' needs a value"},
+        {{"--pace=9"}, "--pace takes milliseconds from 10 to 10000, not '9'"},
+        {{"--pace", "10001"}, "--pace takes milliseconds from 10 to 10000, not '10001'"},
+        {{"--pace=fast"}, "--pace takes milliseconds from 10 to 10000, not 'fast'"},
+        {{"--pace=-100"}, "--pace takes milliseconds from 10 to 10000, not '-100'"},
+        {{"--pace="}, "--pace takes milliseconds from 10 to 10000, not ''"},
+        {{"--pace=99999999999999999999"}, "--pace takes milliseconds from 10 to 10000, not '99999999999999999999'"},
         // The first problem is the one reported, before a later --help.
         {{"--bogus", "--help"}, "unknown option '--bogus'"},
     };
@@ -56,7 +81,8 @@ TEST(CommandLineTexts, VersionAndOneLinePerOption) {
     EXPECT_EQ(VersionText(), "quorlin 1.0\n");
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: quorlin [OPTION]...\n", 0), 0u);
-    for (const char* option : {"\n  -h, --help ", "\n      --version ", "\n  -platform NAME ", "\n  -style NAME "}) {
+    for (const char* option :
+         {"\n  -h, --help ", "\n      --version ", "\n      --pace=MS ", "\n  -platform NAME ", "\n  -style NAME "}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -117,6 +117,22 @@ TEST_F(StepTimerTest, TheFirstCardComesAPauseAndAStepAfterTheWindowShows) {
     }
 }
 
+// --pace shortens every step; the opening pause stays as it is.
+TEST_F(StepTimerTest, APaceSetsEveryStepButNotTheOpeningPause) {
+    g_nStepPeriodMs = 100;
+    TableFixture::OpenTable();
+    auto dealt = [this] { return std::count(std::begin(m_table->m_bCardUsed), std::end(m_table->m_bCardUsed), true); };
+    ManualClock::Advance(kOpeningPauseMs - 1);
+    EXPECT_EQ(ArmedStep(), unsigned{TIMER_OPENING});
+    ManualClock::Advance(1);
+    for (long cards = 1; cards <= 5; ++cards) {
+        ASSERT_EQ(StepTimers().size(), 1u);
+        EXPECT_EQ(StepTimers()[0].periodMs, 100u);
+        ManualClock::Advance(100);
+        EXPECT_EQ(dealt(), cards);
+    }
+}
+
 TEST_F(StepTimerTest, ClosingDuringTheOpeningPauseDealsNothing) {
     TableFixture::OpenTable();
     m_table->PressEscape();
