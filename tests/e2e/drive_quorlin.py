@@ -17,7 +17,11 @@ import traceback
 import pyatspi
 
 STEP_TIMEOUT = 20   # seconds for any one window to appear or go
-DEAL_TIMEOUT = 40   # the deal alone takes 23 half-second steps
+DEAL_TIMEOUT = 40   # the deal alone takes 23 steps and the opening pause
+# The table's own steps (cards dealt and drawn, turns passed) at a fifth of their usual half
+# second: the test waits on the program, not the other way round, and the usual pace is the
+# in-process tests' to check on their manual clock.
+PACE = ["--pace=100"]
 NAMES = {"Your name": "Ann", "Partner name": "Cyd", "Opponent 1 name": "Bo", "Opponent 2 name": "Dee"}
 
 
@@ -60,7 +64,7 @@ class Program:
         # is the server, not the program (its own no-display answer is tested elsewhere): start
         # it again, a few times at most, and say so in the log.
         for attempt in range(3):
-            self.process = subprocess.Popen([path], env=env)
+            self.process = subprocess.Popen([path] + PACE, env=env)
             self.app = wait_for("the program on the accessibility bus", self._found_or_exited)
             if self.app is not True:
                 return
