@@ -87,7 +87,8 @@ QLabel* MakePicture(QWidget* parent) {
     return picture;
 }
 
-QWidget* MakeControl(CDialog& dialog, const ControlDef& def, QWidget* parent) {
+QWidget* MakeControl(DialogWindow* window, const ControlDef& def) {
+    QWidget* parent = window;
     const int id = def.id;
     switch (def.kind) {
     case ControlKind::PushButton:
@@ -100,7 +101,8 @@ QWidget* MakeControl(CDialog& dialog, const ControlDef& def, QWidget* parent) {
     case ControlKind::Frame:
         return new FramePanel(
             def.kind == ControlKind::GroupBox ? QString::fromUtf8(def.text) : QString(),
-            [&dialog, id](Rgb& colour) { return dialog.QueryCtlColor(id, colour); }, parent);
+            [window, id](Rgb& colour) { return window->Dialog() && window->Dialog()->QueryCtlColor(id, colour); },
+            parent);
     case ControlKind::Static: return MakeStatic(def, parent);
     case ControlKind::Picture:
     case ControlKind::Icon: return MakePicture(parent);
@@ -121,18 +123,19 @@ QRect PlaceOf(const ControlDef& def, const DialogUnits& units, const QWidget* co
 }
 
 // Every notification passes the input guard here, so no dialog's handler ever sees a click on a
-// hidden or disabled control or one that arrives while a modal window is open above it.
-void WireNotifications(CDialog& dialog, const ControlDef& def, QWidget* control, QObject* context) {
+// hidden or disabled control or one that arrives while a modal window is open above it. It goes
+// to the dialog that has the window now, which is none while the window waits to be reused.
+void WireNotifications(DialogWindow* window, const ControlDef& def, QWidget* control) {
     const int id = def.id;
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         ClickOnMnemonicAtOnce(button);
-        QObject::connect(button, &QAbstractButton::clicked, context, [&dialog, id, button] {
-            if (AcceptsUserInput(button)) dialog.DispatchClick(id);
+        QObject::connect(button, &QAbstractButton::clicked, window, [window, id, button] {
+            if (window->Dialog() && AcceptsUserInput(button)) window->Dialog()->DispatchClick(id);
         });
     }
     if (auto* combo = qobject_cast<QComboBox*>(control))
-        QObject::connect(combo, qOverload<int>(&QComboBox::activated), context, [&dialog, id, combo] {
-            if (AcceptsUserInput(combo)) dialog.DispatchSelChange(id);
+        QObject::connect(combo, qOverload<int>(&QComboBox::activated), window, [window, id, combo] {
+            if (window->Dialog() && AcceptsUserInput(combo)) window->Dialog()->DispatchSelChange(id);
         });
 }
 
@@ -148,11 +151,11 @@ void AddToRadioGroup(CDialog::Impl& impl, const ControlDef& def, QWidget* contro
 
 }  // namespace
 
-void BuildControls(CDialog& dialog, CDialog::Impl& impl, const DialogTemplate& tmpl, const DialogUnits& units) {
-    QWidget* window = impl.window;
+void BuildControls(CDialog::Impl& impl, const DialogTemplate& tmpl, const DialogUnits& units) {
+    DialogWindow* window = impl.window;
     const ControlDef* previous = nullptr;
     for (const ControlDef& def : tmpl.controls) {
-        QWidget* control = MakeControl(dialog, def, window);
+        QWidget* control = MakeControl(window, def);
         control->setGeometry(PlaceOf(def, units, control));
         if (def.kind != ControlKind::ComboBox && def.kind != ControlKind::Picture && def.kind != ControlKind::Icon)
             SetControlText(control, def.text ? def.text : "");
@@ -167,7 +170,7 @@ void BuildControls(CDialog& dialog, CDialog::Impl& impl, const DialogTemplate& t
         if (def.kind == ControlKind::PushButton && Has(def, kDefault)) impl.defaultButtonId = def.id;
         if (auto* combo = qobject_cast<QComboBox*>(control)) impl.window->TakeEnterFrom(combo->lineEdit());
         if (Has(def, kHidden)) control->hide();
-        WireNotifications(dialog, def, control, window);
+        WireNotifications(window, def, control);
         if (def.id != -1) impl.controls[def.id] = control;
         impl.inTemplateOrder.push_back(control);
         previous = &def;

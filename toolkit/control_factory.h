@@ -4,4 +4,4 @@
 #include "dialog_impl.h"
 #include "dialog_units.h"
 
-void BuildControls(CDialog& dialog, CDialog::Impl& impl, const DialogTemplate& tmpl, const DialogUnits& units);
+void BuildControls(CDialog::Impl& impl, const DialogTemplate& tmpl, const DialogUnits& units);

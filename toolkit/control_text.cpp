@@ -36,6 +36,8 @@ void SetChosenAccessibleName(QWidget* control, const QString& name) {
     control->setAccessibleName(name);
 }
 
+void ForgetChosenAccessibleName(QWidget* control) { control->setProperty(kNameChosen, false); }
+
 void SetControlText(QWidget* control, const std::string& text) {
     QString value = QString::fromStdString(text);
     if (auto* label = qobject_cast<QLabel*>(control)) {

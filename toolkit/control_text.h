@@ -12,5 +12,7 @@ std::string ControlText(const QWidget* control);
 // is set on purpose.
 void SetDefaultAccessibleName(QWidget* control, const QString& name);
 void SetChosenAccessibleName(QWidget* control, const QString& name);
+// The name follows the text again, as on a new control.
+void ForgetChosenAccessibleName(QWidget* control);
 // The static shows "&" as is.
 void MarkNoPrefix(QWidget* control);

@@ -18,6 +18,7 @@
 #include "res/artwork.h"
 #include "res/resource_ids.h"
 #include "seams_internal.h"
+#include "window_reuse.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ CDialog* TopmostOpenDialog() { return OpenDialogs().empty() ? nullptr : OpenDial
 
 CDialog::Impl::Impl(int id, CDialog* parentDialog) : templateId(id), parent(parentDialog) {}
 
-CDialog::Impl::~Impl() { delete window.data(); }
+CDialog::Impl::~Impl() {
+    if (!KeepWindowForReuse(*this)) delete window.data();
+}
 
 QWidget* CDialog::Impl::Control(int id) const {
     if (!window) return nullptr;
@@ -71,7 +74,20 @@ CDialog::~CDialog() {
 
 namespace {
 
-// Builds the window and its controls; false when the template is unknown.
+void BuildNewWindow(CDialog& dialog, CDialog::Impl& impl, const DialogTemplate& tmpl, QWidget* ownerWindow) {
+    impl.window = new DialogWindow(dialog, tmpl.style & kDlgSysMenu, tmpl.style & kDlgMinimizeBox, ownerWindow);
+    QFont font = TemplateFont(tmpl.fontFace, tmpl.fontPoints);
+    impl.window->setFont(font);
+    impl.window->setWindowTitle(QString::fromUtf8(tmpl.caption));
+    const DialogUnits units = DialogUnitsOf(font);
+    impl.window->setFixedSize(units.ToPixelsX(tmpl.cx), units.ToPixelsY(tmpl.cy));
+    BuildControls(impl, tmpl, units);
+    for (const ControlDef& def : tmpl.controls)
+        if (def.kind == ControlKind::Picture && def.id != -1 && def.resource != 0)
+            dialog.SetPictureBitmap(def.id, def.resource);
+}
+
+// Builds the window and its controls, or takes a kept one; false when the template is unknown.
 bool BuildWindow(CDialog& dialog, CDialog::Impl& impl) {
     const DialogTemplate* tmpl = impl.Template();
     if (!tmpl) return false;
@@ -83,17 +99,9 @@ bool BuildWindow(CDialog& dialog, CDialog::Impl& impl) {
 
     CDialog* owner = impl.parent ? impl.parent : TopmostOpenDialog();
     QWidget* ownerWindow = owner && owner != &dialog ? owner->GetImpl().window.data() : nullptr;
-    impl.window = new DialogWindow(dialog, tmpl->style & kDlgSysMenu, tmpl->style & kDlgMinimizeBox, ownerWindow);
-    QFont font = TemplateFont(tmpl->fontFace, tmpl->fontPoints);
-    impl.window->setFont(font);
+    if (!TakeKeptWindow(dialog, impl, *tmpl, ownerWindow)) BuildNewWindow(dialog, impl, *tmpl, ownerWindow);
+    impl.builtFrom = tmpl;
     impl.window->SetEnterPressesFocusedButtonOnly(impl.enterFocusedButtonOnly);
-    impl.window->setWindowTitle(QString::fromUtf8(tmpl->caption));
-    const DialogUnits units = DialogUnitsOf(font);
-    impl.window->setFixedSize(units.ToPixelsX(tmpl->cx), units.ToPixelsY(tmpl->cy));
-    BuildControls(dialog, impl, *tmpl, units);
-    for (const ControlDef& def : tmpl->controls)
-        if (def.kind == ControlKind::Picture && def.id != -1 && def.resource != 0)
-            dialog.SetPictureBitmap(def.id, def.resource);
 
     impl.open = true;
     impl.result = IDCANCEL;
@@ -147,7 +155,9 @@ void CDialog::EndDialog(int result) {
     ToolkitClock::KillAll(*this);
     Forget(this);
     if (impl.window) {
-        impl.window->done(result);
+        // Hiding ends the modal loop as closing would, but keeps the native window for the
+        // window's next use; closing would destroy it.
+        impl.window->setResult(result);
         impl.window->hide();
     }
 }

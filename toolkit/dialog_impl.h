@@ -37,6 +37,7 @@ struct CDialog::Impl {
 
     int templateId;
     CDialog* parent;
+    const DialogTemplate* builtFrom = nullptr;  // the template of the window now held
     QPointer<DialogWindow> window;
     std::map<int, QWidget*> controls;
     std::vector<QWidget*> inTemplateOrder;

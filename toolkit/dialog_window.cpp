@@ -20,29 +20,37 @@ Qt::WindowFlags FlagsFor(bool hasCloseBox, bool hasMinimizeBox) {
 }  // namespace
 
 DialogWindow::DialogWindow(CDialog& dialog, bool hasCloseBox, bool hasMinimizeBox, QWidget* owner)
-    : QDialog(owner, FlagsFor(hasCloseBox, hasMinimizeBox)), m_dialog(dialog), m_hasCloseBox(hasCloseBox) {}
+    : QDialog(owner, FlagsFor(hasCloseBox, hasMinimizeBox)), m_dialog(&dialog), m_hasCloseBox(hasCloseBox) {}
+
+void DialogWindow::AttachTo(CDialog* dialog) {
+    m_dialog = dialog;
+    delete m_systemMenu;
+    m_systemMenu = nullptr;
+}
 
 void DialogWindow::AddSystemMenuItem(int commandId, const QString& text) {
     if (!m_systemMenu) m_systemMenu = new QMenu(this);
     m_systemMenu->addSeparator();
     QAction* action = m_systemMenu->addAction(text);
-    connect(action, &QAction::triggered, this, [this, commandId] { m_dialog.DispatchSysCommand(commandId); });
+    connect(action, &QAction::triggered, this, [this, commandId] {
+        if (m_dialog) m_dialog->DispatchSysCommand(commandId);
+    });
 }
 
 // Enter presses the focused push button, else the default button, else asks for OK.
 void DialogWindow::PressEnter() {
-    if (IsBlockedByModal(this)) return;
+    if (!m_dialog || IsBlockedByModal(this)) return;
     if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled()) {
         focused->click();
         return;
     }
     if (m_enterFocusedButtonOnly) return;
-    const int defaultId = m_dialog.GetImpl().defaultButtonId;
+    const int defaultId = m_dialog->GetImpl().defaultButtonId;
     if (defaultId != 0) {
-        if (m_dialog.IsControlEnabled(defaultId)) m_dialog.ClickDlgButton(defaultId);
+        if (m_dialog->IsControlEnabled(defaultId)) m_dialog->ClickDlgButton(defaultId);
         return;
     }
-    m_dialog.DispatchClick(IDOK);
+    m_dialog->DispatchClick(IDOK);
 }
 
 void DialogWindow::TakeEnterFrom(QWidget* field) {
@@ -58,9 +66,9 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
-    if (IsBlockedByModal(this)) return;  // a key sent to a window behind a prompt is dropped
+    if (!m_dialog || IsBlockedByModal(this)) return;  // a key sent to a window behind a prompt is dropped
     switch (event->key()) {
-    case Qt::Key_Escape: m_dialog.DispatchClick(IDCANCEL); break;
+    case Qt::Key_Escape: m_dialog->DispatchClick(IDCANCEL); break;
     case Qt::Key_Return:
     case Qt::Key_Enter: PressEnter(); break;
     default: QDialog::keyPressEvent(event);
@@ -70,7 +78,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 void DialogWindow::closeEvent(QCloseEvent* event) {
     // The dialog decides whether it closes; without a close box the frame cannot close it.
     event->ignore();
-    if (m_hasCloseBox && m_dialog.IsOpen() && !IsBlockedByModal(this)) m_dialog.DispatchClose();
+    if (m_hasCloseBox && m_dialog && m_dialog->IsOpen() && !IsBlockedByModal(this)) m_dialog->DispatchClose();
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -81,5 +89,5 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void DialogWindow::reject() {
-    if (!IsBlockedByModal(this)) m_dialog.DispatchClick(IDCANCEL);
+    if (m_dialog && !IsBlockedByModal(this)) m_dialog->DispatchClick(IDCANCEL);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The top-level window of a CDialog: turns the keyboard, the close box and the context menu
-// into the dialog's own notifications.
+// into the dialog's own notifications. A window kept for reuse belongs to no dialog meanwhile,
+// and whatever reaches it then goes nowhere.
 #include <QDialog>
 
 class CDialog;
@@ -9,6 +10,10 @@ class QMenu;
 class DialogWindow : public QDialog {
 public:
     DialogWindow(CDialog& dialog, bool hasCloseBox, bool hasMinimizeBox, QWidget* owner);
+    CDialog* Dialog() const { return m_dialog; }
+    // Hands the window to another dialog, or to none (nullptr); the system menu's items were
+    // the old dialog's, so they go.
+    void AttachTo(CDialog* dialog);
     // Where the window manager owns the system menu, the dialog's own items live here.
     void AddSystemMenuItem(int commandId, const QString& text);
     QMenu* SystemMenu() const { return m_systemMenu; }
@@ -27,7 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CDialog& m_dialog;
+    CDialog* m_dialog;
     bool m_hasCloseBox;
     QMenu* m_systemMenu = nullptr;
     bool m_enterFocusedButtonOnly = false;

@@ -1,6 +1,8 @@
 // What the bid and trump prompts share: the seat's name as caption, the place they open at, and
 // one Alt key press a second after they open.
 #include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
 
 #include "key_recorder.h"
 #include "prompt_fixture.h"
@@ -11,13 +13,17 @@
 namespace {
 struct BidPrompt {
     using Dialog = CBidDlg;
-    static Dialog Make(u32 seat = 1, int x = 40, int y = 40) { return Dialog(nullptr, 0, seat, false, x, y); }
+    static Dialog Make(u32 seat = 1, int x = 40, int y = 40, CDialog* table = nullptr) {
+        return Dialog(table, 0, seat, false, x, y);
+    }
     static void Close(CDialog& d) { d.ClickDlgButton(IDOK); }
 };
 
 struct TrumpPrompt {
     using Dialog = CTrumpDlg;
-    static Dialog Make(u32 seat = 1, int x = 40, int y = 40) { return Dialog(nullptr, seat, x, y); }
+    static Dialog Make(u32 seat = 1, int x = 40, int y = 40, CDialog* table = nullptr) {
+        return Dialog(table, seat, x, y);
+    }
     static void Close(CDialog& d) {
         d.ClickDlgButton(IDC_TRUMP_FIRST);
         d.ClickDlgButton(IDOK);
@@ -62,6 +68,38 @@ TYPED_TEST(SeatPromptTest, AltKeyNeverComesWhenClosedWithinASecond) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(keys.keys.empty());
     EXPECT_FALSE(this->IsArmed(dlg));
+}
+
+// The table opens every seat's prompt in the same window.
+TYPED_TEST(SeatPromptTest, AnAltKeyOnItsWayWhenAPromptClosesNeverReachesTheNextSeatsPrompt) {
+    CDialog table(IDD_ABOUTBOX);
+    ASSERT_TRUE(table.Create());
+    QPointer<QWidget> window;
+    {
+        auto first = TypeParam::Make(1, 40, 40, &table);
+        this->RunModal(first, [&](CDialog& d) {
+            window = d.GetImpl().window.data();
+            ManualClock::Advance(1000);  // posted, not yet delivered
+            TypeParam::Close(d);
+        });
+    }
+    ASSERT_FALSE(window.isNull());
+    KeyRecorder keys;
+    window->installEventFilter(&keys);
+    auto second = TypeParam::Make(2, 40, 40, &table);
+    this->RunModal(second, [&](CDialog& d) {
+        EXPECT_EQ(d.GetImpl().window.data(), window.data());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(keys.keys.empty());
+        ManualClock::Advance(999);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(keys.keys.empty());
+        ManualClock::Advance(1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(keys.keys, OneAltTap());
+        TypeParam::Close(d);
+    });
+    window->removeEventFilter(&keys);
 }
 
 TYPED_TEST(SeatPromptTest, IsTitledWithTheSeatsNameAndOpensWhereAsked) {

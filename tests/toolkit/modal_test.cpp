@@ -1,13 +1,18 @@
 // Modal loops under the test driver, the keyboard and the close box, and the message table.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <memory>
+#include <ostream>
 
 #include "res/resource_ids.h"
 #include "sample_template.h"
 #include "toolkit/dialog_impl.h"
+#include "toolkit/dialog_window.h"
 #include "toolkit_fixture.h"
 
 TEST_F(ToolkitTest, DriverClicksRealButtonsAndDialogsLeftOpenEndCancelled) {
@@ -177,4 +182,202 @@ TEST_F(ToolkitTest, MessageBoxesAreRecordedTitledWithTheProgramName) {
     EXPECT_EQ(m_messages[0].caption, "toolkit_tests");  // the running program's own name
     EXPECT_EQ(m_messages[1].caption, "Error");
     EXPECT_TRUE(trump.IsOpen());
+}
+
+namespace {
+
+// Every kind of control a kept window may hold, each in a state a dialog can change.
+enum KeptIds {
+    kKeptTemplate = 9002,
+    kKeptHeading = 20,
+    kKeptGroup,
+    kKeptFirstOption,
+    kKeptSecondOption,
+    kKeptCheck,
+    kKeptHidden,
+    kKeptFrame,
+};
+constexpr int kKeptIds[] = {kKeptHeading, kKeptGroup,  kKeptFirstOption, kKeptSecondOption,
+                            kKeptCheck,   kKeptHidden, kKeptFrame,       IDOK};
+
+const DialogTemplate& KeptTemplate() {
+    static const DialogTemplate tmpl{
+        kKeptTemplate,
+        "Kept",
+        "MS Sans Serif",
+        8,
+        90,
+        110,
+        kDlgSysMenu,
+        {
+            {kKeptHeading, ControlKind::Static, "Heading", 7, 7, 70, 12, kCentre | kSunken, 0},
+            {kKeptGroup, ControlKind::GroupBox, "Group", 7, 20, 70, 40, kNone, 0},
+            {kKeptFirstOption, ControlKind::RadioButton, "&First", 14, 30, 50, 10, kGroup, 0},
+            {kKeptSecondOption, ControlKind::RadioButton, "&Second", 14, 42, 50, 10, kNone, 0},
+            {kKeptCheck, ControlKind::CheckBox, "&Check", 7, 62, 50, 10, kNone, 0},
+            {kKeptHidden, ControlKind::PushButton, "Hidden", 7, 74, 40, 12, kHidden, 0},
+            {kKeptFrame, ControlKind::Frame, "", 2, 2, 86, 106, kNone, 0},
+            {IDOK, ControlKind::PushButton, "OK", 50, 90, 35, 14, kDefault, 0},
+        }};
+    return tmpl;
+}
+
+// What a person sees of the window and a screen reader hears of it.
+struct WindowState {
+    std::string title;
+    CRect frame;
+    int focus;
+    bool modal;
+    bool systemMenu;
+    std::vector<std::string> controls;  // text, enabled, shown, checked and names, per control
+    bool operator==(const WindowState& o) const {
+        return title == o.title && frame.left == o.frame.left && frame.top == o.frame.top && focus == o.focus &&
+               modal == o.modal && systemMenu == o.systemMenu && controls == o.controls;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const WindowState& s) {
+    out << s.title << " at " << s.frame.left << "," << s.frame.top << " focus " << s.focus << (s.modal ? " modal" : "")
+        << (s.systemMenu ? " with menu" : "");
+    for (const std::string& control : s.controls) out << "\n  " << control;
+    return out;
+}
+
+WindowState StateOf(CDialog& d) {
+    WindowState state{d.GetWindowText(),
+                      d.GetWindowScreenRect(),
+                      d.GetFocusId(),
+                      d.GetImpl().window->isModal(),
+                      d.GetImpl().window->SystemMenu() != nullptr,
+                      {}};
+    for (int id : kKeptIds) {
+        state.controls.push_back(std::to_string(id) + " \"" + d.GetDlgItemText(id) + "\"" +
+                                 (d.IsControlEnabled(id) ? " enabled" : "") + (d.IsControlShown(id) ? " shown" : "") +
+                                 (d.IsDlgButtonChecked(id) ? " checked" : "") + " name \"" + d.GetAccessibleName(id) +
+                                 "\" description \"" + d.GetAccessibleDescription(id) + "\"");
+    }
+    return state;
+}
+
+// Changes everything a dialog can change in its window.
+void ChangeEverything(CDialog& d) {
+    d.SetWindowText("Changed");
+    d.MoveWindowTo(3, 5);
+    d.SetDlgItemText(kKeptHeading, "Other");
+    d.SetAccessibleName(kKeptGroup, "Chosen name");
+    d.SetAccessibleDescription(kKeptCheck, "Described");
+    d.ClickDlgButton(kKeptSecondOption);
+    d.ClickDlgButton(kKeptCheck);
+    d.EnableControl(kKeptFirstOption, false);
+    d.ShowControl(kKeptHidden, true);
+    d.ShowControl(kKeptHeading, false);
+    d.GotoDlgCtrl(kKeptCheck);
+    d.AddSystemMenuItem(7, "Item");
+}
+
+}  // namespace
+
+TEST_F(ToolkitTest, OnlyAWindowWhoseControlsCanAllBeRestoredIsKeptForTheNextDialogUnderTheSameOwner) {
+    AddSampleTemplate();
+    AddDialogTemplate(KeptTemplate());
+    struct Case {
+        const char* what;
+        int templateId;
+        bool owned;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"buttons, texts and frames", kKeptTemplate, true, true},
+        {"the bid prompt", 130, true, true},
+        {"no owner to keep it", kKeptTemplate, false, false},
+        {"a combo box", 194, true, false},
+        {"lists, pictures and an owner-drawn button", kSampleTemplate, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto owner = std::make_unique<CDialog>(kKeptTemplate);
+        ASSERT_TRUE(owner->Create());
+        if (!c.owned) owner->EndDialog(IDOK);  // else it would own dialogs opened without a parent
+        QPointer<QWidget> first;
+        for (int run = 0; run < 2; ++run) {
+            CDialog dialog(c.templateId, c.owned ? owner.get() : nullptr);
+            ASSERT_TRUE(dialog.Create());
+            if (run == 0) first = dialog.GetImpl().window.data();
+            if (run == 1) {
+                EXPECT_EQ(!first.isNull() && dialog.GetImpl().window.data() == first.data(), c.kept);
+            }
+            dialog.EndDialog(IDOK);
+        }
+        owner.reset();
+        EXPECT_TRUE(first.isNull()) << "a kept window goes with its owner";
+    }
+}
+
+TEST_F(ToolkitTest, AKeptWindowOpensAsANewOneWouldWhateverTheDialogBeforeLeftInIt) {
+    AddDialogTemplate(KeptTemplate());
+    CDialog owner(kKeptTemplate);
+    ASSERT_TRUE(owner.Create());
+    owner.GetImpl().window->move(200, 150);  // so that a window placed over its owner has a place of its own
+
+    WindowState fresh;
+    QPointer<QWidget> window;
+    SetModalDriver([&](CDialog& d) {
+        fresh = StateOf(d);
+        window = d.GetImpl().window.data();
+        ChangeEverything(d);
+        d.PressEscape();
+    });
+    {
+        CDialog first(kKeptTemplate, &owner);
+        EXPECT_EQ(first.DoModal(), IDCANCEL);
+    }
+
+    SetModalDriver([&](CDialog& d) {
+        EXPECT_EQ(d.GetImpl().window.data(), window.data());
+        EXPECT_EQ(StateOf(d), fresh);
+        d.ClickDlgButton(IDOK);
+    });
+    {
+        CDialog second(kKeptTemplate, &owner);
+        EXPECT_EQ(second.DoModal(), IDOK);
+        EXPECT_FALSE(second.GetImpl().window->isVisible());
+    }
+
+    CDialog shownWithoutLoop(kKeptTemplate, &owner);
+    ASSERT_TRUE(shownWithoutLoop.Create());
+    EXPECT_EQ(shownWithoutLoop.GetImpl().window.data(), window.data());
+    EXPECT_FALSE(shownWithoutLoop.GetImpl().window->isModal());
+}
+
+TEST_F(ToolkitTest, NothingMeantForADialogThatWentReachesTheNextOneInItsWindow) {
+    AddDialogTemplate(KeptTemplate());
+    CDialog owner(kKeptTemplate);
+    ASSERT_TRUE(owner.Create());
+    QWidget* window = nullptr;
+    QAbstractButton* option = nullptr;
+    {
+        CDialog first(kKeptTemplate, &owner);
+        ASSERT_TRUE(first.Create());
+        window = first.GetImpl().window;
+        option = first.GetImpl().ControlAs<QAbstractButton>(kKeptFirstOption);
+        first.PostAltKey();  // still on its way when the dialog ends
+        first.EndDialog(IDOK);
+    }
+    KeyRecorder keys;
+    window->installEventFilter(&keys);
+    option->click();  // a late click on the kept window reaches no dialog
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(keys.keys.empty());
+
+    RecordingDialog second(kKeptTemplate, &owner);
+    std::vector<int> clicks;
+    second.OnClicked(kKeptFirstOption, [&] { clicks.push_back(kKeptFirstOption); });
+    ASSERT_TRUE(second.Create());
+    ASSERT_EQ(second.GetImpl().window.data(), window);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(keys.keys.empty());
+    EXPECT_FALSE(second.IsDlgButtonChecked(kKeptFirstOption));
+    option->click();
+    EXPECT_EQ(clicks, std::vector<int>{kKeptFirstOption});
+    window->removeEventFilter(&keys);
 }
