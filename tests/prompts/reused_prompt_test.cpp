@@ -30,8 +30,7 @@ struct PromptLook {
 };
 
 std::ostream& operator<<(std::ostream& out, const PromptLook& look) {
-    out << look.title << " at " << look.frame.left << "," << look.frame.top << ", focus " << look.focus
-        << ", enabled";
+    out << look.title << " at " << look.frame.left << "," << look.frame.top << ", focus " << look.focus << ", enabled";
     for (int id : look.enabled) out << " " << id;
     out << ", checked";
     for (int id : look.checked) out << " " << id;
@@ -117,13 +116,13 @@ TEST_F(ReusedPromptTest, EachSeatsBidPromptOpensAsANewOneWouldAndAnswersForItsSe
     };
     for (const Turn& t : turns) {
         SCOPED_TRACE(t.what);
-        RunInKeptWindow<CBidDlg>(
-            [&](CDialog* table) { return CBidDlg(table, t.highBid, t.seat, t.dealer, t.x, t.y); }, IDC_BID_FIRST, 5,
-            [&](CDialog& d) {
-                EXPECT_EQ(d.GetFocusId(), kPass);
-                Perform(d, t.steps);
-                EXPECT_FALSE(d.IsOpen());
-            });
+        RunInKeptWindow<CBidDlg>([&](CDialog* table) { return CBidDlg(table, t.highBid, t.seat, t.dealer, t.x, t.y); },
+                                 IDC_BID_FIRST, 5,
+                                 [&](CDialog& d) {
+                                     EXPECT_EQ(d.GetFocusId(), kPass);
+                                     Perform(d, t.steps);
+                                     EXPECT_FALSE(d.IsOpen());
+                                 });
         EXPECT_EQ(m_answer, t.bid);
     }
 }
@@ -144,10 +143,10 @@ TEST_F(ReusedPromptTest, EachTrumpPromptOpensWithNoSuitAndInsistsOnOne) {
     for (const Turn& t : turns) {
         SCOPED_TRACE(t.what);
         m_messages.clear();
-        RunInKeptWindow<CTrumpDlg>([&](CDialog* table) { return CTrumpDlg(table, t.seat, 90, 60); },
-                                   IDC_TRUMP_FIRST, 4, [&](CDialog& d) {
-                                       EXPECT_EQ(d.GetWindowText(), t.seat == 4 ? Shown("[Dasko]") : "Player " +
-                                                                                        std::to_string(t.seat));
+        RunInKeptWindow<CTrumpDlg>([&](CDialog* table) { return CTrumpDlg(table, t.seat, 90, 60); }, IDC_TRUMP_FIRST, 4,
+                                   [&](CDialog& d) {
+                                       EXPECT_EQ(d.GetWindowText(),
+                                                 t.seat == 4 ? Shown("[Dasko]") : "Player " + std::to_string(t.seat));
                                        Perform(d, t.refused);
                                        EXPECT_TRUE(d.IsOpen());
                                        Perform(d, t.closing);
