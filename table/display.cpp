@@ -14,6 +14,12 @@ int BitmapOf(u32 code) {
 
 }  // namespace
 
+std::vector<int> CTableDlg::KittyKeepIds() {
+    std::vector<int> ids;
+    for (u32 slot = 1; slot <= kKittySlots; ++slot) ids.insert(ids.end(), {KeepBoxId(0, slot), KeepLabelId(0, slot)});
+    return ids;
+}
+
 void CTableDlg::ShowCard(u32 code, int id) { SetPictureBitmap(id, BitmapOf(code)); }
 
 void CTableDlg::ShowHand(u32 seat, bool show) {
@@ -41,10 +47,10 @@ void CTableDlg::ShowSeatPanel(u32 seat, bool show) {
 
 void CTableDlg::ShowSeatControls(u32 seat, bool show) {
     if (!IsSeat(seat)) return;
-    for (int id : TurnControlIds(seat)) {
-        ShowControl(id, show);
-        if (show) EnableControl(id, true);
-    }
+    const std::vector<int> ids = TurnControlIds(seat);
+    ShowControls(ids, show);
+    if (show)
+        for (int id : ids) EnableControl(id, true);
     // With every card face up already there is nothing to turn.
     if (!g_bShowAllCards) ShowHand(seat, show);
     NameSeatControls(seat);
@@ -63,11 +69,8 @@ void CTableDlg::ShowKittyPanel(bool show) {
 }
 
 void CTableDlg::ShowKittyKeeps(bool show) {
-    for (u32 slot = 1; slot <= kKittySlots; ++slot) {
-        ShowControl(KeepBoxId(0, slot), show);
-        ShowControl(KeepLabelId(0, slot), show);
-        m_bKeepBox[KeepValueIndex(0, slot)] = 0;
-    }
+    ShowControls(KittyKeepIds(), show);
+    for (u32 slot = 1; slot <= kKittySlots; ++slot) m_bKeepBox[KeepValueIndex(0, slot)] = 0;
     PushKeepBoxes();
     NameKittyBoxes();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 #include "model/game.h"
 #include "players/seat_view.h"
 #include "prompts/action_button.h"
@@ -60,6 +61,7 @@ public:
     // Seats whose panels are shown: 1..4 always, 5 and 6 with that many players.
     static u32 ShownSeats();
     static int KeepValueIndex(u32 seat, u32 slot);  // into m_bKeepBox; seat 0 = kitty
+    static std::vector<int> KittyKeepIds();         // the kitty's keep boxes and their labels
 
     // Display.
     void ShowCard(u32 code, int id);

@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <array>
+#include <vector>
 
 #include "sample_template.h"
 #include "toolkit/dialog_impl.h"
@@ -272,6 +274,52 @@ TEST_F(ControlsTest, SeveralControlsShowAndHideAsOneChange) {
     for (int id : {kSampleHiddenButton, kSampleCheck, kSampleEdit}) EXPECT_FALSE(dialog.IsControlShown(id)) << id;
     EXPECT_TRUE(dialog.IsControlShown(kSampleOwnerDraw));  // the others stay as they were
     EXPECT_TRUE(dialog.GetImpl().window->updatesEnabled());
+}
+
+// The controls the window's focus chain reaches, in its order.
+std::vector<int> FocusOrder(CDialog& dialog, const std::vector<int>& ids) {
+    std::vector<int> order;
+    QWidget* window = dialog.GetImpl().window;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        for (int id : ids)
+            if (dialog.GetImpl().Control(id) == w) order.push_back(id);
+    return order;
+}
+
+TEST_F(ControlsTest, GroupedControlsKeepTheirPlacesLookAndKeyboardOrderAndShowTogether) {
+    const std::vector<int> ids{kSampleCheck, kSampleEdit, kSampleOwnerDraw, kSampleHiddenButton};
+    const std::vector<int> all{kSamplePicture,      kSampleCheck,    kSampleEdit,    kSampleOwnerDraw,
+                               kSampleHiddenButton, kSampleListView, kSampleListBox, 1};
+    std::vector<CRect> places;
+    for (int id : ids) places.push_back(dialog.GetControlScreenRect(id));
+    const std::vector<int> order = FocusOrder(dialog, all);
+    const QImage before = Shot();
+
+    dialog.GroupControls(ids);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const CRect place = dialog.GetControlScreenRect(ids[i]);
+        EXPECT_EQ((std::array<int, 4>{place.left, place.top, place.right, place.bottom}),
+                  (std::array<int, 4>{places[i].left, places[i].top, places[i].right, places[i].bottom}))
+            << ids[i];
+    }
+    EXPECT_FALSE(dialog.IsControlShown(kSampleHiddenButton));
+    EXPECT_TRUE(dialog.IsControlShown(kSampleCheck));
+    EXPECT_EQ(FocusOrder(dialog, all), order);
+    EXPECT_EQ(Shot(), before);
+
+    QWidget* check = dialog.GetImpl().Control(kSampleCheck);
+    QWidget* group = check->parentWidget();
+    dialog.ShowControls(ids, false);
+    for (int id : ids) EXPECT_FALSE(dialog.IsControlShown(id)) << id;
+    EXPECT_FALSE(group->isVisible()) << "an empty group stands nowhere";
+    dialog.ShowControl(kSampleCheck, true);
+    EXPECT_TRUE(check->isVisible());
+    EXPECT_FALSE(dialog.IsControlShown(kSampleEdit));
+    dialog.ShowControls(ids, true);
+    for (int id : ids) EXPECT_TRUE(dialog.GetImpl().Control(id)->isVisible()) << id;
+    dialog.ShowControl(kSampleCheck, false);
+    EXPECT_TRUE(group->isVisible()) << "the others are still shown";
+    dialog.GroupControls({4242});  // no control: no group
 }
 
 TEST_F(ToolkitTest, StaticTextShowsMnemonicsAndLineBreaksAsADialogDoes) {
