@@ -1,10 +1,12 @@
 // The list box, the report list view, owner-drawn buttons and coloured frames.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <array>
@@ -71,6 +73,12 @@ protected:
     }
 };
 
+// Runs the layouts due and the paints they ask for: a layout runs on a timer and the paint it
+// asks for comes one turn of the event loop later.
+void PaintAll() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
 class ControlsTest : public ToolkitTest {
 protected:
     void SetUp() override {
@@ -126,6 +134,51 @@ TEST_F(ControlsTest, ListBoxScrollsAcrossItsLongestLineAndShowsTheNewestLineWhol
     EXPECT_GE(list->visualItemRect(list->item(2)).width(), longWidth);
     const QRect newest = list->visualItemRect(list->item(list->count() - 1));
     EXPECT_TRUE(list->viewport()->rect().contains(QRect(0, newest.top(), 1, newest.height())));
+}
+
+// A step of the table adds a line or a few and selects the newest; the event loop then paints.
+TEST_F(ControlsTest, ListBoxPaintsOnlyTheLinesThatChangeAndTheScreenShowsEveryLineAsDrawnAfresh) {
+    auto* list = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox);
+    dialog.log.SetHorizontalExtent(500);
+    QWidget* view = list->viewport();
+    auto onScreen = [&] {
+        const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    for (int step = 0; step < 40; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        PaintRecorder paints(view);
+        const QSize size = view->size();
+        const int lines = step % 3 == 0 ? 3 : 1;
+        for (int i = 0; i < lines; ++i)
+            dialog.log.SetCurSel(dialog.log.AddString("Player 1 plays card " + std::to_string(step)));
+        PaintAll();
+        QRegion painted;
+        for (const QRegion& region : paints.regions) painted += region;
+        // The new lines and the line selected before them, and what scrolling uncovers of the line
+        // cut at the bottom; all of it only when the first lines come or a scroll bar appears.
+        if (step > 0 && view->size() == size) {
+            EXPECT_LE(painted.boundingRect().height(), (lines + 2) * list->gridSize().height());
+        }
+        EXPECT_EQ(onScreen(), view->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+TEST_F(ControlsTest, ScrollBarsRepaintWhenTheirSliderChangesNotWhenGivenTheSameSteps) {
+    dialog.log.SetHorizontalExtent(500);  // the bar is shown
+    QScrollBar* bar = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox)->horizontalScrollBar();
+    PaintAll();
+    PaintRecorder paints(bar);
+    bar->setPageStep(bar->pageStep());
+    bar->setSingleStep(bar->singleStep() + 7);  // shows nowhere
+    PaintAll();
+    EXPECT_TRUE(paints.regions.empty());
+    bar->setPageStep(bar->pageStep() + 50);  // a shorter slider
+    PaintAll();
+    EXPECT_FALSE(paints.regions.empty());
 }
 
 TEST_F(ControlsTest, ListViewIsAReportWithTitledColumnsOfGivenWidth) {
