@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "control_group.h"
 #include "control_text.h"
 #include "dialog.h"
 #include "dialog_impl.h"
@@ -51,14 +52,15 @@ void CDialog::ShowControls(const std::vector<int>& ids, bool show) {
         if (auto* picture = qobject_cast<QLabel*>(control); picture && picture->property(kBitmapId).isValid())
             NamePicture(picture);
         QWidget* group = control->parentWidget();
-        if (group != window && std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
+        if (IsControlGroup(group) && std::find(groups.begin(), groups.end(), group) == groups.end())
+            groups.push_back(group);
     }
     for (QWidget* group : groups) group->setVisible(AnyShown(*group));
 }
 
 // Qt asks the window system where the pointer is for every control that appears on its own; a
-// control that appears with its container is not asked about. The container takes the controls'
-// place in the stacking order and, through its mask, the mouse only where they are.
+// control that appears with its group is not asked about. The group takes the controls' place
+// in the stacking order and, through its mask, the mouse only where they are.
 void CDialog::GroupControls(const std::vector<int>& ids) {
     QWidget* window = m_pImpl->window;
     if (!window) return;
@@ -72,7 +74,7 @@ void CDialog::GroupControls(const std::vector<int>& ids) {
         area |= control->geometry();
     }
     if (members.empty()) return;
-    auto* group = new QWidget(window);
+    QWidget* group = MakeControlGroup(window);
     group->setGeometry(area);
     group->stackUnder(members.front());
     QRegion mask;

@@ -1,4 +1,5 @@
 // The list box, the report list view, owner-drawn buttons and coloured frames.
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -329,6 +330,17 @@ TEST_F(ControlsTest, SeveralControlsShowAndHideAsOneChange) {
     EXPECT_TRUE(dialog.GetImpl().window->updatesEnabled());
 }
 
+// What a screen reader finds in the window, in order.
+std::vector<QObject*> ReadChildren(QWidget* window) {
+    std::vector<QObject*> children;
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(window);
+    for (int i = 0; i < read->childCount(); ++i) {
+        children.push_back(read->child(i)->object());
+        EXPECT_EQ(read->indexOfChild(read->child(i)), i);
+    }
+    return children;
+}
+
 // The controls the window's focus chain reaches, in its order.
 std::vector<int> FocusOrder(CDialog& dialog, const std::vector<int>& ids) {
     std::vector<int> order;
@@ -347,6 +359,7 @@ TEST_F(ControlsTest, GroupedControlsKeepTheirPlacesLookAndKeyboardOrderAndShowTo
     for (int id : ids) places.push_back(dialog.GetControlScreenRect(id));
     const std::vector<int> order = FocusOrder(dialog, all);
     const QImage before = Shot();
+    const std::vector<QObject*> read = ReadChildren(dialog.GetImpl().window);
 
     dialog.GroupControls(ids);
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -359,6 +372,7 @@ TEST_F(ControlsTest, GroupedControlsKeepTheirPlacesLookAndKeyboardOrderAndShowTo
     EXPECT_TRUE(dialog.IsControlShown(kSampleCheck));
     EXPECT_EQ(FocusOrder(dialog, all), order);
     EXPECT_EQ(Shot(), before);
+    EXPECT_EQ(ReadChildren(dialog.GetImpl().window), read);
 
     QWidget* check = dialog.GetImpl().Control(kSampleCheck);
     QWidget* group = check->parentWidget();
