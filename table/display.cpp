@@ -14,6 +14,18 @@ int BitmapOf(u32 code) {
 
 }  // namespace
 
+std::vector<int> CTableDlg::KittyPanelIds() {
+    std::vector<int> ids{IDC_KITTY_FRAME};
+    for (u32 slot = 1; slot <= kKittySlots; ++slot) ids.push_back(CardPictureId(0, slot));
+    return ids;
+}
+
+std::vector<int> CTableDlg::PlayedCardIds() {
+    std::vector<int> ids;
+    for (u32 seat = 1; seat <= ShownSeats(); ++seat) ids.push_back(PlayedCardId(seat));
+    return ids;
+}
+
 std::vector<int> CTableDlg::KittyKeepIds() {
     std::vector<int> ids;
     for (u32 slot = 1; slot <= kKittySlots; ++slot) ids.insert(ids.end(), {KeepBoxId(0, slot), KeepLabelId(0, slot)});
@@ -63,10 +75,14 @@ void CTableDlg::ShowPlayedCard(u32 seat, bool show) {
     if (show) EnableControl(id, true);
 }
 
-void CTableDlg::ShowKittyPanel(bool show) {
-    ShowControl(IDC_KITTY_FRAME, show);
-    for (u32 slot = 1; slot <= kKittySlots; ++slot) ShowControl(CardPictureId(0, slot), show);
+void CTableDlg::ShowPlayedCards(bool show) {
+    const std::vector<int> ids = PlayedCardIds();
+    ShowControls(ids, show);
+    if (show)
+        for (int id : ids) EnableControl(id, true);
 }
+
+void CTableDlg::ShowKittyPanel(bool show) { ShowControls(KittyPanelIds(), show); }
 
 void CTableDlg::ShowKittyKeeps(bool show) {
     ShowControls(KittyKeepIds(), show);

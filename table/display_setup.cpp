@@ -59,4 +59,6 @@ void CTableDlg::SetUpDisplay() {
     // What a turn shows comes and goes as one.
     for (u32 seat = 1; seat <= kSeats; ++seat) GroupControls(TurnControlIds(seat));
     GroupControls(KittyKeepIds());
+    GroupControls(KittyPanelIds());
+    GroupControls(PlayedCardIds());
 }
