@@ -38,8 +38,8 @@ void CTableDlg::NewHand() {
         SetDlgItemText(BidBoxId(seat), "");
         SetDlgItemText(DrawBoxId(seat), "");
         SetDlgItemText(TricksBoxId(seat), "");
-        ShowPlayedCard(seat, false);
     }
+    ShowPlayedCards(false);
     for (u32 slot = 1; slot <= 3; ++slot) ShowCard(NO_CARD, CardPictureId(0, slot));
     m_bPlayPhase = false;
     m_pGame->ResetHand();

@@ -36,10 +36,8 @@ u32 TakeKittyCards(CTableDlg& table, u32 seat, const SeatKeeps& choice) {
 void ReplaceKittyWithTrickArea(CTableDlg& table) {
     table.ShowKittyPanel(false);
     table.ShowKittyKeeps(false);
-    for (u32 seat = 1; seat <= CTableDlg::ShownSeats(); ++seat) {
-        table.ShowPlayedCard(seat, true);
-        table.ShowCard(NO_CARD, PlayedCardId(seat));
-    }
+    for (u32 seat = 1; seat <= CTableDlg::ShownSeats(); ++seat) table.ShowCard(NO_CARD, PlayedCardId(seat));
+    table.ShowPlayedCards(true);
 }
 
 }  // namespace

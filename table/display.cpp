@@ -14,6 +14,24 @@ int BitmapOf(u32 code) {
 
 }  // namespace
 
+std::vector<int> CTableDlg::KittyPanelIds() {
+    std::vector<int> ids{IDC_KITTY_FRAME};
+    for (u32 slot = 1; slot <= kKittySlots; ++slot) ids.push_back(CardPictureId(0, slot));
+    return ids;
+}
+
+std::vector<int> CTableDlg::PlayedCardIds() {
+    std::vector<int> ids;
+    for (u32 seat = 1; seat <= ShownSeats(); ++seat) ids.push_back(PlayedCardId(seat));
+    return ids;
+}
+
+std::vector<int> CTableDlg::KittyKeepIds() {
+    std::vector<int> ids;
+    for (u32 slot = 1; slot <= kKittySlots; ++slot) ids.insert(ids.end(), {KeepBoxId(0, slot), KeepLabelId(0, slot)});
+    return ids;
+}
+
 void CTableDlg::ShowCard(u32 code, int id) { SetPictureBitmap(id, BitmapOf(code)); }
 
 void CTableDlg::ShowHand(u32 seat, bool show) {
@@ -41,10 +59,10 @@ void CTableDlg::ShowSeatPanel(u32 seat, bool show) {
 
 void CTableDlg::ShowSeatControls(u32 seat, bool show) {
     if (!IsSeat(seat)) return;
-    for (int id : TurnControlIds(seat)) {
-        ShowControl(id, show);
-        if (show) EnableControl(id, true);
-    }
+    const std::vector<int> ids = TurnControlIds(seat);
+    ShowControls(ids, show);
+    if (show)
+        for (int id : ids) EnableControl(id, true);
     // With every card face up already there is nothing to turn.
     if (!g_bShowAllCards) ShowHand(seat, show);
     NameSeatControls(seat);
@@ -57,17 +75,18 @@ void CTableDlg::ShowPlayedCard(u32 seat, bool show) {
     if (show) EnableControl(id, true);
 }
 
-void CTableDlg::ShowKittyPanel(bool show) {
-    ShowControl(IDC_KITTY_FRAME, show);
-    for (u32 slot = 1; slot <= kKittySlots; ++slot) ShowControl(CardPictureId(0, slot), show);
+void CTableDlg::ShowPlayedCards(bool show) {
+    const std::vector<int> ids = PlayedCardIds();
+    ShowControls(ids, show);
+    if (show)
+        for (int id : ids) EnableControl(id, true);
 }
 
+void CTableDlg::ShowKittyPanel(bool show) { ShowControls(KittyPanelIds(), show); }
+
 void CTableDlg::ShowKittyKeeps(bool show) {
-    for (u32 slot = 1; slot <= kKittySlots; ++slot) {
-        ShowControl(KeepBoxId(0, slot), show);
-        ShowControl(KeepLabelId(0, slot), show);
-        m_bKeepBox[KeepValueIndex(0, slot)] = 0;
-    }
+    ShowControls(KittyKeepIds(), show);
+    for (u32 slot = 1; slot <= kKittySlots; ++slot) m_bKeepBox[KeepValueIndex(0, slot)] = 0;
     PushKeepBoxes();
     NameKittyBoxes();
 }

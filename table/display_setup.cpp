@@ -55,4 +55,10 @@ void CTableDlg::SetUpDisplay() {
 
     for (u32 seat = 1; seat <= kSeats; ++seat) NameSeatControls(seat);
     NameKittyBoxes();
+
+    // What a turn shows comes and goes as one.
+    for (u32 seat = 1; seat <= kSeats; ++seat) GroupControls(TurnControlIds(seat));
+    GroupControls(KittyKeepIds());
+    GroupControls(KittyPanelIds());
+    GroupControls(PlayedCardIds());
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 #include "model/game.h"
 #include "model/settings.h"
 #include "players/seat_view.h"
@@ -61,6 +62,9 @@ public:
     // Seats whose panels are shown: 1..4 always, 5 and 6 with that many players.
     static u32 ShownSeats();
     static int KeepValueIndex(u32 seat, u32 slot);  // into m_bKeepBox; seat 0 = kitty
+    static std::vector<int> KittyKeepIds();         // the kitty's keep boxes and their labels
+    static std::vector<int> KittyPanelIds();        // the kitty's frame and pictures
+    static std::vector<int> PlayedCardIds();        // the trick pictures of the seats shown
 
     // Display.
     void ShowCard(u32 code, int id);
@@ -69,6 +73,7 @@ public:
     void ShowSeatPanel(u32 seat, bool show);
     void ShowSeatControls(u32 seat, bool show);
     void ShowPlayedCard(u32 seat, bool show);
+    void ShowPlayedCards(bool show);  // every shown seat's, as one change
     void ShowKittyPanel(bool show);
     void ShowKittyKeeps(bool show);
     void PushKeepBoxes();  // m_bKeepBox -> the 33 boxes

@@ -16,6 +16,7 @@
 #include "mnemonic_click.h"
 #include "owner_draw.h"
 #include "res/artwork.h"
+#include "steady_scroll_bar.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ QTableWidget* MakeListView(QWidget* parent) {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setTabKeyNavigation(false);  // Tab moves to the next control, never between cells
+    UseSteadyScrollBars(*view);
     return view;
 }
 

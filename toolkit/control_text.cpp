@@ -32,6 +32,9 @@ void SetDefaultAccessibleName(QWidget* control, const QString& name) {
 }
 
 void SetChosenAccessibleName(QWidget* control, const QString& name) {
+    // Each name set tells a screen reader of a change; the table names its seats' controls again
+    // at every turn, mostly as they were.
+    if (control->property(kNameChosen).toBool() && control->accessibleName() == name) return;
     control->setProperty(kNameChosen, true);
     control->setAccessibleName(name);
 }

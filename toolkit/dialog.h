@@ -44,8 +44,12 @@ public:
     bool HasControl(int id) const;
     void ShowControl(int id, bool show);
     bool IsControlShown(int id) const;  // the control's own show state
-    // Shows or hides several controls as one change: the window paints once, after all of them.
+    // Shows or hides several controls; the controls of a hidden group appear together, at once.
     void ShowControls(const std::vector<int>& ids, bool show);
+    // Puts the controls in one group, which stands on screen while any of them is shown; each
+    // keeps its place, its show state and its turn in the keyboard order. For controls that
+    // come and go together, since one control shown alone costs a question to the window system.
+    void GroupControls(const std::vector<int>& ids);
     void EnableControl(int id, bool enable);
     bool IsControlEnabled(int id) const;
     void SetDlgItemText(int id, const std::string& text);

@@ -1,7 +1,9 @@
 // The dialog's helpers that act on one control by its id. An id without a control does nothing.
 #include <QAbstractButton>
 #include <QLabel>
+#include <algorithm>
 
+#include "control_group.h"
 #include "control_text.h"
 #include "dialog.h"
 #include "dialog_impl.h"
@@ -19,6 +21,11 @@ void SetButtonChecked(QAbstractButton* button, bool checked) {
     if (exclusive && !checked) group->setExclusive(true);
 }
 
+bool AnyShown(const QWidget& group) {
+    const QList<QWidget*> members = group.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(members.begin(), members.end(), [](const QWidget* control) { return !control->isHidden(); });
+}
+
 // A picture is named after what it shows, and only while it is shown: a screen reader must not
 // read a card that has left the table.
 void NamePicture(QLabel* picture) {
@@ -30,22 +37,57 @@ void NamePicture(QLabel* picture) {
 
 bool CDialog::HasControl(int id) const { return m_pImpl->Control(id) != nullptr; }
 
-void CDialog::ShowControl(int id, bool show) {
-    QWidget* control = m_pImpl->Control(id);
-    if (!control) return;
-    control->setVisible(show);
-    if (auto* picture = qobject_cast<QLabel*>(control); picture && picture->property(kBitmapId).isValid())
-        NamePicture(picture);
-}
+void CDialog::ShowControl(int id, bool show) { ShowControls({id}, show); }
 
+// Controls that a group holds are set while their container is hidden where they can be, and the
+// container shows or hides once after them: it stands while any of them is shown.
 void CDialog::ShowControls(const std::vector<int>& ids, bool show) {
     QWidget* window = m_pImpl->window;
     if (!window) return;
-    const bool updating = window->updatesEnabled();
-    window->setUpdatesEnabled(false);
-    for (int id : ids)
-        if (QWidget* control = m_pImpl->Control(id)) control->setVisible(show);
-    window->setUpdatesEnabled(updating);
+    std::vector<QWidget*> groups;
+    for (int id : ids) {
+        QWidget* control = m_pImpl->Control(id);
+        if (!control) continue;
+        control->setVisible(show);
+        if (auto* picture = qobject_cast<QLabel*>(control); picture && picture->property(kBitmapId).isValid())
+            NamePicture(picture);
+        QWidget* group = control->parentWidget();
+        if (IsControlGroup(group) && std::find(groups.begin(), groups.end(), group) == groups.end())
+            groups.push_back(group);
+    }
+    for (QWidget* group : groups) group->setVisible(AnyShown(*group));
+}
+
+// Qt asks the window system where the pointer is for every control that appears on its own; a
+// control that appears with its group is not asked about. The group takes the controls' place
+// in the stacking order and, through its mask, the mouse only where they are.
+void CDialog::GroupControls(const std::vector<int>& ids) {
+    QWidget* window = m_pImpl->window;
+    if (!window) return;
+    std::vector<QWidget*> members;
+    QRect area;
+    for (QWidget* control : m_pImpl->inTemplateOrder) {
+        const auto listed =
+            std::find_if(ids.begin(), ids.end(), [&](int id) { return m_pImpl->Control(id) == control; });
+        if (listed == ids.end() || control->parentWidget() != window) continue;
+        members.push_back(control);
+        area |= control->geometry();
+    }
+    if (members.empty()) return;
+    QWidget* group = MakeControlGroup(window);
+    group->setGeometry(area);
+    group->stackUnder(members.front());
+    QRegion mask;
+    for (QWidget* control : members) {
+        const bool hidden = control->isHidden();
+        const QRect place = control->geometry().translated(-area.topLeft());
+        control->setParent(group);
+        control->setGeometry(place);
+        control->setVisible(!hidden);
+        mask += place;
+    }
+    group->setMask(mask);
+    group->setVisible(AnyShown(*group));
 }
 
 bool CDialog::IsControlShown(int id) const {

@@ -43,7 +43,10 @@ void FramePanel::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(frame.adjusted(1, 1, 0, 0));
 
-    if (m_caption.isEmpty()) return;
+    // A control inside the frame repaints the frame behind it, seldom the caption: laying the
+    // caption out (the names in it are isolated, so it takes the bidirectional pass) is left
+    // to the paints that reach it.
+    if (m_caption.isEmpty() || !event->region().intersects(QRect(0, 0, width(), metrics.height()))) return;
     const int indent = metrics.averageCharWidth();
     const QRect captionRect(indent, 0, metrics.horizontalAdvance(m_caption) + indent, metrics.height());
     painter.fillRect(captionRect, background);

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "steady_scroll_bar.h"
+
 ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
     // Every line takes one cell of a grid as wide as the widest line, so a relayout never asks
     // the lines for their sizes, which made each step of a long game slower than the one before.
     setUniformItemSizes(true);
+    UseSteadyScrollBars(*this);
 }
 
 void ListBoxWidget::SetHorizontalExtent(int pixels) {
@@ -36,9 +39,11 @@ int ListBoxWidget::AddLine(const QString& text) {
     if (gridSize() != cell) {
         setGridSize(cell);  // lays every line out again, but only when the scroll range grows
         KeepBarWhileScrollable();
+        m_gridChanged = true;
     }
     auto* line = new QListWidgetItem(text);
     addItem(line);
+    if (!m_layoutPending) m_firstNewLine = row(line);
     m_layoutPending = true;
     return row(line);
 }
@@ -61,13 +66,23 @@ void ListBoxWidget::SelectLine(int row) {
 }
 
 void ListBoxWidget::doItemsLayout() {
+    // With lines only added, every line shown keeps its place: the layout's repaint of the whole
+    // view is left out, and only the new lines and what scrolling uncovers are painted.
+    const bool onlyAdded = m_layoutPending && !m_gridChanged;
+    if (onlyAdded) viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
     QListWidget::doItemsLayout();
+    if (onlyAdded) viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
     m_layoutPending = false;
-    if (std::exchange(m_lineToShow, -1) < 0) return;
-    if (currentIndex().isValid()) scrollTo(currentIndex());
-    // What the view, and through it a screen reader, was not told while the line waited.
-    selectionChanged(selectionModel()->selection(), m_previousSelection);
-    currentChanged(currentIndex(), m_previousCurrent);
+    m_gridChanged = false;
+    if (std::exchange(m_lineToShow, -1) >= 0) {
+        if (currentIndex().isValid()) scrollTo(currentIndex());
+        // What the view, and through it a screen reader, was not told while the line waited.
+        selectionChanged(selectionModel()->selection(), m_previousSelection);
+        currentChanged(currentIndex(), m_previousCurrent);
+    }
+    if (!onlyAdded) return;
+    for (int line = std::max(0, m_firstNewLine); line < count(); ++line)
+        viewport()->update(visualRect(model()->index(line, 0)));
 }
 
 void ListBoxWidget::updateGeometries() {

@@ -24,6 +24,8 @@ private:
     int m_extent = 0;
     int m_widestLine = 0;
     bool m_layoutPending = false;             // lines were added since the view last laid them out
+    bool m_gridChanged = false;               // and the lines grew wider, which moves every line
+    int m_firstNewLine = 0;                   // the first line added since then
     int m_lineToShow = -1;                    // selected before that layout, brought into view by it
     QPersistentModelIndex m_previousCurrent;  // what the view last heard of
     QItemSelection m_previousSelection;

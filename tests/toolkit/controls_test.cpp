@@ -1,12 +1,17 @@
 // The list box, the report list view, owner-drawn buttons and coloured frames.
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <array>
+#include <vector>
 
 #include "sample_template.h"
 #include "toolkit/dialog_impl.h"
@@ -69,6 +74,12 @@ protected:
     }
 };
 
+// Runs the layouts due and the paints they ask for: a layout runs on a timer and the paint it
+// asks for comes one turn of the event loop later.
+void PaintAll() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
 class ControlsTest : public ToolkitTest {
 protected:
     void SetUp() override {
@@ -124,6 +135,51 @@ TEST_F(ControlsTest, ListBoxScrollsAcrossItsLongestLineAndShowsTheNewestLineWhol
     EXPECT_GE(list->visualItemRect(list->item(2)).width(), longWidth);
     const QRect newest = list->visualItemRect(list->item(list->count() - 1));
     EXPECT_TRUE(list->viewport()->rect().contains(QRect(0, newest.top(), 1, newest.height())));
+}
+
+// A step of the table adds a line or a few and selects the newest; the event loop then paints.
+TEST_F(ControlsTest, ListBoxPaintsOnlyTheLinesThatChangeAndTheScreenShowsEveryLineAsDrawnAfresh) {
+    auto* list = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox);
+    dialog.log.SetHorizontalExtent(500);
+    QWidget* view = list->viewport();
+    auto onScreen = [&] {
+        const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    for (int step = 0; step < 40; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        PaintRecorder paints(view);
+        const QSize size = view->size();
+        const int lines = step % 3 == 0 ? 3 : 1;
+        for (int i = 0; i < lines; ++i)
+            dialog.log.SetCurSel(dialog.log.AddString("Player 1 plays card " + std::to_string(step)));
+        PaintAll();
+        QRegion painted;
+        for (const QRegion& region : paints.regions) painted += region;
+        // The new lines and the line selected before them, and what scrolling uncovers of the line
+        // cut at the bottom; all of it only when the first lines come or a scroll bar appears.
+        if (step > 0 && view->size() == size) {
+            EXPECT_LE(painted.boundingRect().height(), (lines + 2) * list->gridSize().height());
+        }
+        EXPECT_EQ(onScreen(), view->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+TEST_F(ControlsTest, ScrollBarsRepaintWhenTheirSliderChangesNotWhenGivenTheSameSteps) {
+    dialog.log.SetHorizontalExtent(500);  // the bar is shown
+    QScrollBar* bar = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox)->horizontalScrollBar();
+    PaintAll();
+    PaintRecorder paints(bar);
+    bar->setPageStep(bar->pageStep());
+    bar->setSingleStep(bar->singleStep() + 7);  // shows nowhere
+    PaintAll();
+    EXPECT_TRUE(paints.regions.empty());
+    bar->setPageStep(bar->pageStep() + 50);  // a shorter slider
+    PaintAll();
+    EXPECT_FALSE(paints.regions.empty());
 }
 
 TEST_F(ControlsTest, ListViewIsAReportWithTitledColumnsOfGivenWidth) {
@@ -272,6 +328,65 @@ TEST_F(ControlsTest, SeveralControlsShowAndHideAsOneChange) {
     for (int id : {kSampleHiddenButton, kSampleCheck, kSampleEdit}) EXPECT_FALSE(dialog.IsControlShown(id)) << id;
     EXPECT_TRUE(dialog.IsControlShown(kSampleOwnerDraw));  // the others stay as they were
     EXPECT_TRUE(dialog.GetImpl().window->updatesEnabled());
+}
+
+// What a screen reader finds in the window, in order.
+std::vector<QObject*> ReadChildren(QWidget* window) {
+    std::vector<QObject*> children;
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(window);
+    for (int i = 0; i < read->childCount(); ++i) {
+        children.push_back(read->child(i)->object());
+        EXPECT_EQ(read->indexOfChild(read->child(i)), i);
+    }
+    return children;
+}
+
+// The controls the window's focus chain reaches, in its order.
+std::vector<int> FocusOrder(CDialog& dialog, const std::vector<int>& ids) {
+    std::vector<int> order;
+    QWidget* window = dialog.GetImpl().window;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        for (int id : ids)
+            if (dialog.GetImpl().Control(id) == w) order.push_back(id);
+    return order;
+}
+
+TEST_F(ControlsTest, GroupedControlsKeepTheirPlacesLookAndKeyboardOrderAndShowTogether) {
+    const std::vector<int> ids{kSampleCheck, kSampleEdit, kSampleOwnerDraw, kSampleHiddenButton};
+    const std::vector<int> all{kSamplePicture,      kSampleCheck,    kSampleEdit,    kSampleOwnerDraw,
+                               kSampleHiddenButton, kSampleListView, kSampleListBox, 1};
+    std::vector<CRect> places;
+    for (int id : ids) places.push_back(dialog.GetControlScreenRect(id));
+    const std::vector<int> order = FocusOrder(dialog, all);
+    const QImage before = Shot();
+    const std::vector<QObject*> read = ReadChildren(dialog.GetImpl().window);
+
+    dialog.GroupControls(ids);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const CRect place = dialog.GetControlScreenRect(ids[i]);
+        EXPECT_EQ((std::array<int, 4>{place.left, place.top, place.right, place.bottom}),
+                  (std::array<int, 4>{places[i].left, places[i].top, places[i].right, places[i].bottom}))
+            << ids[i];
+    }
+    EXPECT_FALSE(dialog.IsControlShown(kSampleHiddenButton));
+    EXPECT_TRUE(dialog.IsControlShown(kSampleCheck));
+    EXPECT_EQ(FocusOrder(dialog, all), order);
+    EXPECT_EQ(Shot(), before);
+    EXPECT_EQ(ReadChildren(dialog.GetImpl().window), read);
+
+    QWidget* check = dialog.GetImpl().Control(kSampleCheck);
+    QWidget* group = check->parentWidget();
+    dialog.ShowControls(ids, false);
+    for (int id : ids) EXPECT_FALSE(dialog.IsControlShown(id)) << id;
+    EXPECT_FALSE(group->isVisible()) << "an empty group stands nowhere";
+    dialog.ShowControl(kSampleCheck, true);
+    EXPECT_TRUE(check->isVisible());
+    EXPECT_FALSE(dialog.IsControlShown(kSampleEdit));
+    dialog.ShowControls(ids, true);
+    for (int id : ids) EXPECT_TRUE(dialog.GetImpl().Control(id)->isVisible()) << id;
+    dialog.ShowControl(kSampleCheck, false);
+    EXPECT_TRUE(group->isVisible()) << "the others are still shown";
+    dialog.GroupControls({4242});  // no control: no group
 }
 
 TEST_F(ToolkitTest, StaticTextShowsMnemonicsAndLineBreaksAsADialogDoes) {
