@@ -29,12 +29,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-read -r -t 15 number <"$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-mkdir -m 700 "$work/runtime"
-export DISPLAY=":$number" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
+source scripts/private-x-server.sh
+start_private_x_server "$work" || exit 1
+export QT_QPA_PLATFORM=xcb
 
 # xev on the root window reports every top-level window the X server maps, as it maps it.
 mkfifo "$work/events"

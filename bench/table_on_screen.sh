@@ -25,13 +25,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -noreset: the server must outlive each run's program, its only client but this script's.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-read -r -t 15 number <"$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-mkdir -m 700 "$work/runtime"
-export DISPLAY=":$number" XDG_RUNTIME_DIR="$work/runtime"
+source scripts/private-x-server.sh
+start_private_x_server "$work" || exit 1
 
 # Where to click is read once over the accessibility bus; the timed runs go without it.
 # The bus daemons print to the same output, hence the marker.

@@ -23,22 +23,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts connections; -noreset,
-# because a server left without clients (after the xdpyinfo below, say) resets and refuses the
-# connections made meanwhile.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-if ! read -r -t 15 number <"$work/display"; then
-  echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1
-fi
+source "$here/../../scripts/private-x-server.sh"
+start_private_x_server "$work" || exit 1
 # Once seen refusing the program beside other developers' servers: say so, with the server's log.
-if ! xdpyinfo -display ":$number" >/dev/null 2>&1; then
-  echo "FAILED: Xvfb on :$number accepts no connection"; cat "$work/xvfb.log"; exit 1
+if ! xdpyinfo >/dev/null 2>&1; then
+  echo "FAILED: Xvfb on $DISPLAY accepts no connection"; cat "$work/xvfb.log"; exit 1
 fi
 
-mkdir -p "$shots" "$work/runtime"
-chmod 700 "$work/runtime"
-export DISPLAY=":$number" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$shots"
 echo "display $DISPLAY"
 dbus-run-session -- /usr/bin/python3 "$here/drive_quorlin.py" "$program" "$shots"

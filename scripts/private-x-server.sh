@@ -1,0 +1,20 @@
+# Sourced by the scripts that need an X server of their own: the end-to-end test and the start-up
+# benchmarks. Bash.
+#
+# start_private_x_server DIR starts Xvfb on a display number it picks itself, waits until the
+# server accepts connections, exports DISPLAY and a private XDG_RUNTIME_DIR under DIR, and sets
+# xvfb_pid for the caller's clean-up. -noreset, because a server left without clients (after a
+# probe, or between two runs of a program) resets and refuses the connections made meanwhile.
+start_private_x_server() {
+  local work=$1 number
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  if ! read -r -t 15 number <"$work/display"; then
+    echo "FAILED: Xvfb did not start"
+    cat "$work/xvfb.log"
+    return 1
+  fi
+  mkdir -m 700 "$work/runtime"
+  export DISPLAY=":$number" XDG_RUNTIME_DIR="$work/runtime"
+}
