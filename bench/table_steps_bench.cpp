@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <vector>
 
 #include "table_driver.h"
@@ -56,7 +57,10 @@ void BM_WholeGame(benchmark::State& state) {
     for (auto _ : state) {
         TableDriver driver(kSeed);
         std::vector<double> gameFirst, gameTenth, gameAll;
+        std::set<Step> seen;
+        bool reachedTheLastHand = false;
         for (int i = 0; i < kStepsBeforeGivingUp; ++i) {
+            seen.insert(driver.NextStep());
             if (driver.NextStep() == Step::kGameOver) {  // too short a game: the next one
                 driver.Run();
                 gameFirst.clear();
@@ -65,11 +69,22 @@ void BM_WholeGame(benchmark::State& state) {
                 continue;
             }
             const u32 hand = driver.HandsPlayed() + 1;
-            if (hand > kLastHand) break;
+            if (hand > kLastHand) {
+                reachedTheLastHand = true;
+                break;
+            }
             const double seconds = TimedRun(driver);
             gameAll.push_back(seconds);
             if (hand == 1) gameFirst.push_back(seconds);
             if (hand == kLastHand) gameTenth.push_back(seconds);
+        }
+        // A driver that no longer plays as the table expects shows here, not as quietly fast figures.
+        bool everyKind = true;
+        for (int kind = 0; kind < static_cast<int>(Step::kGameOver); ++kind)
+            everyKind = everyKind && seen.count(static_cast<Step>(kind)) == 1;
+        if (!reachedTheLastHand || !everyKind) {
+            state.SkipWithError("the game never reached its tenth hand through every kind of step");
+            return;
         }
         first.insert(first.end(), gameFirst.begin(), gameFirst.end());
         tenth.insert(tenth.end(), gameTenth.begin(), gameTenth.end());
