@@ -17,19 +17,19 @@ for exe in "$program" "$bare"; do
 done
 [ "$runs" -ge 1 ] || { echo "runs must be at least 1"; exit 1; }
 
+source scripts/private-x-server.sh
 work=$(mktemp -d)
-xvfb_pid=
 xev_pid=
 cleanup() {
-  for pid in $xev_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  if [ -n "$xev_pid" ]; then
+    kill "$xev_pid" 2>/dev/null || true
+    wait "$xev_pid" 2>/dev/null || true
+  fi
+  stop_private_x_server
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-source scripts/private-x-server.sh
 start_private_x_server "$work" || exit 1
 export QT_QPA_PLATFORM=xcb
 

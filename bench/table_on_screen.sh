@@ -14,18 +14,13 @@ done
 [ -x "$program" ] || { echo "no $program: build first (bash scripts/build.sh)"; exit 1; }
 [ "$runs" -ge 1 ] || { echo "runs must be at least 1"; exit 1; }
 
+source scripts/private-x-server.sh
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_private_x_server
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-source scripts/private-x-server.sh
 start_private_x_server "$work" || exit 1
 
 # Where to click is read once over the accessibility bus; the timed runs go without it.

@@ -2,9 +2,10 @@
 # benchmarks. Bash.
 #
 # start_private_x_server DIR starts Xvfb on a display number it picks itself, waits until the
-# server accepts connections, exports DISPLAY and a private XDG_RUNTIME_DIR under DIR, and sets
-# xvfb_pid for the caller's clean-up. -noreset, because a server left without clients (after a
-# probe, or between two runs of a program) resets and refuses the connections made meanwhile.
+# server accepts connections and exports DISPLAY and a private XDG_RUNTIME_DIR under DIR;
+# stop_private_x_server, for the caller's clean-up, ends the server if one was started.
+# -noreset, because a server left without clients (after a probe, or between two runs of a
+# program) resets and refuses the connections made meanwhile.
 start_private_x_server() {
   local work=$1 number
   mkfifo "$work/display"
@@ -17,4 +18,11 @@ start_private_x_server() {
   fi
   mkdir -m 700 "$work/runtime"
   export DISPLAY=":$number" XDG_RUNTIME_DIR="$work/runtime"
+}
+
+stop_private_x_server() {
+  [ -n "${xvfb_pid:-}" ] || return 0
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=
 }

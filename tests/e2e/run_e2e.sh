@@ -12,18 +12,13 @@ done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
 [ -f "$(dirname "$program")/MarlGame.html" ] || { echo "FAILED: no help page beside $program"; exit 1; }
 
+source "$here/../../scripts/private-x-server.sh"
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_private_x_server
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-source "$here/../../scripts/private-x-server.sh"
 start_private_x_server "$work" || exit 1
 # Once seen refusing the program beside other developers' servers: say so, with the server's log.
 if ! xdpyinfo >/dev/null 2>&1; then
