@@ -29,6 +29,16 @@ struct TrumpPrompt {
         d.ClickDlgButton(IDOK);
     }
 };
+
+// The prompt's one Alt tap comes exactly a second after it opened, not a moment before.
+void ExpectOneAltTapAfterASecond(const KeyRecorder& keys) {
+    ManualClock::Advance(999);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(keys.keys.empty());
+    ManualClock::Advance(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys.keys, OneAltTap());
+}
 }  // namespace
 
 template <class Kind>
@@ -41,12 +51,7 @@ TYPED_TEST(SeatPromptTest, AltKeyComesOnceASecondAfterOpening) {
     KeyRecorder keys;
     this->RunModal(dlg, [&](CDialog& d) {
         d.GetImpl().window->installEventFilter(&keys);
-        ManualClock::Advance(999);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(keys.keys.empty());
-        ManualClock::Advance(1);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(keys.keys, OneAltTap());
+        ExpectOneAltTapAfterASecond(keys);
         EXPECT_FALSE(this->IsArmed(d));
         ManualClock::Advance(5000);
         QCoreApplication::processEvents();
@@ -91,12 +96,7 @@ TYPED_TEST(SeatPromptTest, AnAltKeyOnItsWayWhenAPromptClosesNeverReachesTheNextS
         EXPECT_EQ(d.GetImpl().window.data(), window.data());
         QCoreApplication::processEvents();
         EXPECT_TRUE(keys.keys.empty());
-        ManualClock::Advance(999);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(keys.keys.empty());
-        ManualClock::Advance(1);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(keys.keys, OneAltTap());
+        ExpectOneAltTapAfterASecond(keys);
         TypeParam::Close(d);
     });
     window->removeEventFilter(&keys);
