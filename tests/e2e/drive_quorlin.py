@@ -17,7 +17,8 @@ import traceback
 import pyatspi
 
 STEP_TIMEOUT = 20   # seconds for any one window to appear or go
-DEAL_TIMEOUT = 40   # the deal alone takes 23 steps and the opening pause
+DEALT_STEPS = 23    # the deal's steps, after the opening pause, up to the first bid prompt
+DEAL_TIMEOUT = 40   # seconds for the deal, whatever its pace
 # The table's own steps (cards dealt and drawn, turns passed) at a fifth of their usual half
 # second: the test waits on the program, not the other way round, and the usual pace is the
 # in-process tests' to check on their manual clock.
@@ -415,8 +416,15 @@ def play(program):
     about_box(program, launcher)
 
     click(find(launcher, pyatspi.ROLE_PUSH_BUTTON, "Start game"))
+    started = time.monotonic()
     table = program.window("Marl")
     expect_exact_title("Marl")
+    program.window(NAMES["Opponent 2 name"], timeout=DEAL_TIMEOUT)
+    # Timers never fire early, so a deal faster than its steps at the usual pace proves --pace took.
+    dealt = time.monotonic() - started
+    if dealt >= DEALT_STEPS * 0.5:
+        raise Failure("the deal took %.1f s: the table did not run at %s" % (dealt, PACE[0]))
+    log("dealt in %.1f s" % dealt)
     bid_by_keys(program)
     # The table now waits for seat 4's discard; its log tells the auction with the names given.
     story = ["Dee bids 20", "Cyd passes", "Bo passes", "Ann passes", "The bid is 20 by Dee",
