@@ -15,6 +15,7 @@
 #include "list_box_widget.h"
 #include "mnemonic_click.h"
 #include "owner_draw.h"
+#include "report_view_widget.h"
 #include "res/artwork.h"
 #include "steady_scroll_bar.h"
 
@@ -59,7 +60,7 @@ QComboBox* MakeComboBox(QWidget* parent) {
 }
 
 QTableWidget* MakeListView(QWidget* parent) {
-    auto* view = new QTableWidget(parent);
+    auto* view = new ReportViewWidget(parent);
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(false);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -80,6 +80,18 @@ void PaintAll() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
+// What the window shows of a widget, against the widget painted whole: a partial repaint that
+// missed a change shows as a difference.
+QImage OnScreen(QWidget& widget) {
+    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage DrawnAfresh(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
 class ControlsTest : public ToolkitTest {
 protected:
     void SetUp() override {
@@ -142,13 +154,6 @@ TEST_F(ControlsTest, ListBoxPaintsOnlyTheLinesThatChangeAndTheScreenShowsEveryLi
     auto* list = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox);
     dialog.log.SetHorizontalExtent(500);
     QWidget* view = list->viewport();
-    auto onScreen = [&] {
-        const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
     for (int step = 0; step < 40; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         PaintRecorder paints(view);
@@ -164,7 +169,7 @@ TEST_F(ControlsTest, ListBoxPaintsOnlyTheLinesThatChangeAndTheScreenShowsEveryLi
         if (step > 0 && view->size() == size) {
             EXPECT_LE(painted.boundingRect().height(), (lines + 2) * list->gridSize().height());
         }
-        EXPECT_EQ(onScreen(), view->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(OnScreen(*view), DrawnAfresh(*view));
     }
 }
 
@@ -205,6 +210,47 @@ TEST_F(ControlsTest, ListViewIsAReportWithTitledColumnsOfGivenWidth) {
     EXPECT_EQ(header.pixelSize(), 16);
     EXPECT_TRUE(header.bold());
     EXPECT_TRUE(view->horizontalHeader()->isVisible());
+}
+
+// A scored hand adds a row at the end, fills it, rewrites the tally row and brings the new row
+// into view, now and then after the player scrolled back to the first rows; the event loop then
+// paints.
+TEST_F(ControlsTest, ListViewPaintsOnlyTheRowsThatChangeAndTheScreenShowsEveryRowAsDrawnAfresh) {
+    auto* view = dialog.GetImpl().ControlAs<QTableWidget>(kSampleListView);
+    // Room for several rows, so that a whole repaint shows; above the list box it then covers.
+    view->resize(view->width(), 200);
+    view->raise();
+    dialog.scores.InsertColumn(0, "Team 1 ", 60);
+    dialog.scores.InsertColumn(1, "Team 2 ", 60);
+    dialog.scores.InsertItem(0, "");
+    QWidget* viewport = view->viewport();
+    PaintAll();
+    for (int row = 1; row <= 30; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const bool scrolledBack = row % 7 == 0;
+        if (scrolledBack) {
+            view->verticalScrollBar()->setValue(0);
+            PaintAll();
+        }
+        PaintRecorder paints(viewport);
+        const QSize size = viewport->size();
+        dialog.scores.InsertItem(row, "");
+        dialog.scores.SetItemText(row, 0, std::to_string(row * 5) + " - " + std::to_string(row * 10));
+        dialog.scores.SetItemText(row, 1, "(" + std::to_string(row) + ") - 0");
+        dialog.scores.SetItemText(0, 0, std::string(static_cast<size_t>(row % 4), 'T'));
+        dialog.scores.EnsureVisible(row);
+        PaintAll();
+        long long paintedArea = 0;
+        for (const QRegion& region : paints.regions)
+            for (const QRect& rect : region) paintedArea += static_cast<long long>(rect.width()) * rect.height();
+        // The new row, the tally row and what scrolling uncovers; all of it only when the scroll
+        // bar appears or the view comes back from the first rows.
+        if (viewport->size() == size && !scrolledBack) {
+            EXPECT_LE(paintedArea, 2LL * viewport->width() * view->rowHeight(row));
+        }
+        EXPECT_EQ(OnScreen(*viewport), DrawnAfresh(*viewport));
+    }
+    EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
 }
 
 TEST_F(ControlsTest, OwnerDrawnButtonIsDrawnByItsObjectInItsOwnRectangle) {

@@ -1,0 +1,67 @@
+#include "report_view_widget.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <algorithm>
+
+ReportViewWidget::ReportViewWidget(QWidget* parent) : QTableWidget(parent) {
+    const QAbstractItemModel* rows = model();
+    connect(rows, &QAbstractItemModel::dataChanged, this, &ReportViewWidget::NoteCellsChanged);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &ReportViewWidget::NoteWholeViewChanged);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, &ReportViewWidget::NoteWholeViewChanged);
+    connect(rows, &QAbstractItemModel::columnsInserted, this, &ReportViewWidget::NoteWholeViewChanged);
+    connect(rows, &QAbstractItemModel::columnsRemoved, this, &ReportViewWidget::NoteWholeViewChanged);
+    connect(rows, &QAbstractItemModel::columnsMoved, this, &ReportViewWidget::NoteWholeViewChanged);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, &ReportViewWidget::NoteWholeViewChanged);
+    connect(rows, &QAbstractItemModel::modelReset, this, &ReportViewWidget::NoteWholeViewChanged);
+}
+
+bool ReportViewWidget::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange: NoteWholeViewChanged(); break;
+    default: break;
+    }
+    return QTableWidget::event(event);
+}
+
+void ReportViewWidget::rowsInserted(const QModelIndex& parent, int first, int last) {
+    if (m_firstNewRow < 0 || first < m_firstNewRow) m_firstNewRow = first;
+    QTableWidget::rowsInserted(parent, first, last);
+}
+
+void ReportViewWidget::NoteCellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+    if (m_firstNewRow >= 0) m_changedRows.emplace_back(topLeft.row(), bottomRight.row());
+}
+
+void ReportViewWidget::UpdateRows(int first, int last) {
+    if (first > last || first >= rowCount()) return;
+    last = std::min(last, rowCount() - 1);
+    const int top = rowViewportPosition(first);
+    const int bottom = rowViewportPosition(last) + rowHeight(last);
+    const QRect rows = QRect(0, top, viewport()->width(), bottom - top).intersected(viewport()->rect());
+    if (!rows.isEmpty()) viewport()->update(rows);
+}
+
+void ReportViewWidget::doItemsLayout() {
+    // With rows only added, the rows above the first new one keep their looks: the layout's
+    // repaint of the whole view is left out. What the layout moved them by is scrolled instead.
+    const int firstNewRow = std::exchange(m_firstNewRow, -1);
+    const bool wholeViewChanged = std::exchange(m_wholeViewChanged, false);
+    const std::vector<std::pair<int, int>> changedRows = std::exchange(m_changedRows, {});
+    const bool onlyAdded = firstNewRow >= 0 && !wholeViewChanged;
+    const int left = horizontalHeader()->offset();
+    const int top = verticalHeader()->offset();
+    if (onlyAdded) viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
+    QTableWidget::doItemsLayout();
+    if (!onlyAdded) return;
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (horizontalHeader()->offset() != left) {
+        viewport()->update();
+        return;
+    }
+    if (verticalHeader()->offset() != top) viewport()->scroll(0, top - verticalHeader()->offset());
+    UpdateRows(firstNewRow, rowCount() - 1);  // the new rows and those they moved down
+    for (const auto& [first, last] : changedRows) UpdateRows(first, last);
+}

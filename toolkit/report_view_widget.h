@@ -1,0 +1,27 @@
+#pragma once
+// A report list (titled columns, a row per entry) that paints only what adding rows changes:
+// the score list gains a row each hand, and a whole repaint of it, every cell's text shaped
+// again, was the largest part of the step that scores the hand.
+#include <QTableWidget>
+#include <utility>
+#include <vector>
+
+class ReportViewWidget : public QTableWidget {
+public:
+    explicit ReportViewWidget(QWidget* parent);
+    void doItemsLayout() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int first, int last) override;
+
+private:
+    void NoteWholeViewChanged() { m_wholeViewChanged = true; }
+    void NoteCellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void UpdateRows(int first, int last);
+
+    int m_firstNewRow = -1;           // the first row added since the last layout; -1 for none
+    bool m_wholeViewChanged = false;  // and something else since that moves or restyles every row
+    // Rows whose cells changed while that layout was due: the view leaves them to its repaint.
+    std::vector<std::pair<int, int>> m_changedRows;
+};
