@@ -1,5 +1,13 @@
 // Whole games from the opening of the table to the winner, with random legal answers for every
 // seat and the table's rules checked after every step.
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+
 #include "phase_fixture.h"
 
 namespace {
@@ -75,6 +83,7 @@ protected:
                 PlayAtRandom();
                 CheckTable();
             }
+            if (m_afterStep) m_afterStep();
         }
         ASSERT_TRUE(Game().m_bGameOver);
         const std::vector<std::string> log = Log();
@@ -90,6 +99,7 @@ protected:
     }
 
     std::mt19937 m_random;
+    std::function<void()> m_afterStep;
 };
 
 class SeededGames : public WholeGameTest, public ::testing::WithParamInterface<unsigned> {};
@@ -107,5 +117,32 @@ TEST_P(SeededGames, ReachAWinnerWithinTheRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SeedBlocks, SeededGames, ::testing::Range(0u, kBlocks));
+
+// The log and the score list repaint only what each step changed of them (new lines, a new row,
+// what scrolling uncovers); after every step of a whole game the screen still shows them as a
+// fresh drawing does.
+TEST_F(WholeGameTest, ScreenShowsTheLogAndScoresAfterEveryStepAsAFreshDrawingDoes) {
+    int steps = 0;
+    m_afterStep = [this, &steps] {
+        // The layouts due run on a timer, and the repaints they ask for come a turn of the loop later.
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+        for (int list : {IDC_LOG, IDC_SCORES}) {
+            QWidget* view = m_table->GetImpl().ControlAs<QAbstractScrollArea>(list)->viewport();
+            const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+            const QImage screen =
+                QGuiApplication::primaryScreen()
+                    ->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height())
+                    .toImage();
+            ASSERT_EQ(screen.convertToFormat(QImage::Format_RGB32),
+                      view->grab().toImage().convertToFormat(QImage::Format_RGB32))
+                << (list == IDC_LOG ? "the log" : "the score list") << " after step " << steps << " of hand "
+                << Game().m_nHandsPlayed + 1;
+        }
+        ++steps;
+    };
+    PlayWholeGame(6);  // 19 hands: more rows than the score list shows at once
+    const auto* scores = m_table->GetImpl().ControlAs<QAbstractScrollArea>(IDC_SCORES);
+    EXPECT_GT(scores->verticalScrollBar()->value(), 0) << "the game never scrolled the score list";
+}
 
 }  // namespace
