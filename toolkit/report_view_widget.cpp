@@ -6,14 +6,21 @@
 
 ReportViewWidget::ReportViewWidget(QWidget* parent) : QTableWidget(parent) {
     const QAbstractItemModel* rows = model();
-    connect(rows, &QAbstractItemModel::dataChanged, this, &ReportViewWidget::NoteCellsChanged);
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, &ReportViewWidget::NoteWholeViewChanged);
-    connect(rows, &QAbstractItemModel::rowsMoved, this, &ReportViewWidget::NoteWholeViewChanged);
-    connect(rows, &QAbstractItemModel::columnsInserted, this, &ReportViewWidget::NoteWholeViewChanged);
-    connect(rows, &QAbstractItemModel::columnsRemoved, this, &ReportViewWidget::NoteWholeViewChanged);
-    connect(rows, &QAbstractItemModel::columnsMoved, this, &ReportViewWidget::NoteWholeViewChanged);
-    connect(rows, &QAbstractItemModel::layoutChanged, this, &ReportViewWidget::NoteWholeViewChanged);
-    connect(rows, &QAbstractItemModel::modelReset, this, &ReportViewWidget::NoteWholeViewChanged);
+    const auto note = [this] { NoteWholeViewChanged(); };
+    m_modelChanges = {
+        connect(rows, &QAbstractItemModel::rowsRemoved, this, note),
+        connect(rows, &QAbstractItemModel::rowsMoved, this, note),
+        connect(rows, &QAbstractItemModel::columnsInserted, this, note),
+        connect(rows, &QAbstractItemModel::columnsRemoved, this, note),
+        connect(rows, &QAbstractItemModel::columnsMoved, this, note),
+        connect(rows, &QAbstractItemModel::layoutChanged, this, note),
+        connect(rows, &QAbstractItemModel::modelReset, this, note),
+    };
+}
+
+// The table widget empties its model as it goes, after this part of the object is gone.
+ReportViewWidget::~ReportViewWidget() {
+    for (const QMetaObject::Connection& change : m_modelChanges) disconnect(change);
 }
 
 bool ReportViewWidget::event(QEvent* event) {
@@ -31,8 +38,10 @@ void ReportViewWidget::rowsInserted(const QModelIndex& parent, int first, int la
     QTableWidget::rowsInserted(parent, first, last);
 }
 
-void ReportViewWidget::NoteCellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+void ReportViewWidget::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                   const QList<int>& roles) {
     if (m_firstNewRow >= 0) m_changedRows.emplace_back(topLeft.row(), bottomRight.row());
+    QTableWidget::dataChanged(topLeft, bottomRight, roles);
 }
 
 void ReportViewWidget::UpdateRows(int first, int last) {

@@ -9,16 +9,21 @@
 class ReportViewWidget : public QTableWidget {
 public:
     explicit ReportViewWidget(QWidget* parent);
+    ~ReportViewWidget() override;
+    ReportViewWidget(const ReportViewWidget&) = delete;
+    ReportViewWidget& operator=(const ReportViewWidget&) = delete;
     void doItemsLayout() override;
 
 protected:
     bool event(QEvent* event) override;
     void rowsInserted(const QModelIndex& parent, int first, int last) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
 
 private:
     void NoteWholeViewChanged() { m_wholeViewChanged = true; }
-    void NoteCellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void UpdateRows(int first, int last);
+
+    std::vector<QMetaObject::Connection> m_modelChanges;
 
     int m_firstNewRow = -1;           // the first row added since the last layout; -1 for none
     bool m_wholeViewChanged = false;  // and something else since that moves or restyles every row
