@@ -1,5 +1,6 @@
 #include "list_box_widget.h"
 
+#include <QEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -70,7 +71,10 @@ void ListBoxWidget::doItemsLayout() {
     // view is left out, and only the new lines and what scrolling uncovers are painted.
     const bool onlyAdded = m_layoutPending && !m_gridChanged;
     if (onlyAdded) viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
-    QListWidget::doItemsLayout();
+    {
+        const ScrollBarRaiseGuard quiet(*this);  // the list view lays its children out first
+        QListWidget::doItemsLayout();
+    }
     if (onlyAdded) viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
     m_layoutPending = false;
     m_gridChanged = false;
@@ -85,8 +89,18 @@ void ListBoxWidget::doItemsLayout() {
         viewport()->update(visualRect(model()->index(line, 0)));
 }
 
+// The scroll area lays its children out again, late, when a bar's range changed.
+bool ListBoxWidget::event(QEvent* event) {
+    if (event->type() != QEvent::MetaCall) return QListWidget::event(event);
+    const ScrollBarRaiseGuard quiet(*this);
+    return QListWidget::event(event);
+}
+
 void ListBoxWidget::updateGeometries() {
-    QListWidget::updateGeometries();
+    {
+        const ScrollBarRaiseGuard quiet(*this);  // the list view lays the children out each time
+        QListWidget::updateGeometries();
+    }
     if (m_inUpdate) return;
     m_inUpdate = true;
     QScrollBar* bar = horizontalScrollBar();

@@ -16,6 +16,7 @@ public:
     int ScrollExtent() const;                          // what the horizontal bar covers
 
 protected:
+    bool event(QEvent* event) override;
     void updateGeometries() override;
 
 private:

@@ -1,7 +1,9 @@
 #pragma once
 // A scroll bar that repaints when its look changes, not each time it is given steps: a list
 // lays itself out again after every line added and sets both steps again each time.
+#include <QRect>
 #include <QScrollBar>
+#include <vector>
 
 class QAbstractScrollArea;
 
@@ -18,3 +20,28 @@ private:
 
 // Gives the scroll area steady bars in place of its own.
 void UseSteadyScrollBars(QAbstractScrollArea& area);
+
+// Holds back the repaints of a scroll area's scroll bar containers while it lays its children
+// out. Each layout raises both containers, one after the other, so with both bars shown they
+// swap places every time and each repaints its bar, though nothing changed (a list box's
+// horizontal bar cost a tenth of a millisecond a step). A child that moved, resized, appeared or
+// hid meanwhile gets the whole area repainted instead.
+class ScrollBarRaiseGuard {
+public:
+    explicit ScrollBarRaiseGuard(QAbstractScrollArea& area);
+    ~ScrollBarRaiseGuard();
+    ScrollBarRaiseGuard(const ScrollBarRaiseGuard&) = delete;
+    ScrollBarRaiseGuard& operator=(const ScrollBarRaiseGuard&) = delete;
+
+private:
+    struct Child {
+        const QWidget* widget;  // compared, never followed
+        QRect geometry;
+        bool visible;
+    };
+    std::vector<Child> Children() const;  // in the order of their addresses, which raising keeps
+
+    QAbstractScrollArea& m_area;
+    std::vector<QWidget*> m_held;  // the bars' containers, which are what gets raised
+    std::vector<Child> m_before;
+};

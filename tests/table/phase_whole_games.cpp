@@ -127,7 +127,7 @@ TEST_F(WholeGameTest, ScreenShowsTheLogAndScoresAfterEveryStepAsAFreshDrawingDoe
         // The layouts due run on a timer, and the repaints they ask for come a turn of the loop later.
         for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
         for (int list : {IDC_LOG, IDC_SCORES}) {
-            QWidget* view = m_table->GetImpl().ControlAs<QAbstractScrollArea>(list)->viewport();
+            QWidget* view = m_table->GetImpl().Control(list);  // with its frame and scroll bars
             const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
             const QImage screen =
                 QGuiApplication::primaryScreen()

@@ -173,6 +173,22 @@ TEST_F(ControlsTest, ListBoxPaintsOnlyTheLinesThatChangeAndTheScreenShowsEveryLi
     }
 }
 
+// Adding a line moves the vertical bar's slider, never the horizontal one's.
+TEST_F(ControlsTest, ListBoxLinesLeaveTheHorizontalScrollBarUnpainted) {
+    dialog.log.SetHorizontalExtent(500);
+    auto* list = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox);
+    for (int i = 0; i < 20; ++i) dialog.log.SetCurSel(dialog.log.AddString("Player 1 plays card Ah"));
+    PaintAll();
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    PaintRecorder paints(list->horizontalScrollBar());
+    for (int step = 0; step < 10; ++step) {
+        dialog.log.SetCurSel(dialog.log.AddString("Player 2 plays card Kh"));
+        PaintAll();
+    }
+    EXPECT_TRUE(paints.regions.empty()) << paints.regions.size() << " paints";
+    EXPECT_EQ(OnScreen(*list), DrawnAfresh(*list));
+}
+
 TEST_F(ControlsTest, ScrollBarsRepaintWhenTheirSliderChangesNotWhenGivenTheSameSteps) {
     dialog.log.SetHorizontalExtent(500);  // the bar is shown
     QScrollBar* bar = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox)->horizontalScrollBar();
