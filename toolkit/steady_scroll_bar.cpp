@@ -1,17 +1,36 @@
 #include "steady_scroll_bar.h"
 
 #include <QAbstractScrollArea>
+#include <QPaintEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <functional>
-#include <utility>
 
-SteadyScrollBar::SteadyScrollBar(Qt::Orientation orientation, QWidget* parent)
-    : QScrollBar(orientation, parent), m_pageStep(pageStep()) {}
+SteadyScrollBar::SteadyScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
 
-// The single step shows nowhere; the page step is the length of the slider.
+SteadyScrollBar::Look SteadyScrollBar::CurrentLook() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect slider = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    return {slider, value() == minimum(), value() == maximum()};
+}
+
 void SteadyScrollBar::sliderChange(SliderChange change) {
-    if (change == SliderStepsChange && std::exchange(m_pageStep, pageStep()) == pageStep()) return;
+    if (change == SliderOrientationChange) {
+        m_asked.reset();
+    } else {
+        const Look look = CurrentLook();
+        if (m_asked == look) return;
+        m_asked = look;
+    }
     QScrollBar::sliderChange(change);
+}
+
+// A whole paint shows the look as it is now, whatever asked for it (a resize, a new style).
+void SteadyScrollBar::paintEvent(QPaintEvent* event) {
+    if (event->rect().contains(rect())) m_asked = CurrentLook();
+    QScrollBar::paintEvent(event);
 }
 
 void UseSteadyScrollBars(QAbstractScrollArea& area) {

@@ -1,8 +1,10 @@
 #pragma once
-// A scroll bar that repaints when its look changes, not each time it is given steps: a list
-// lays itself out again after every line added and sets both steps again each time.
+// A scroll bar that repaints when its look changes, not each time its range, steps or value do:
+// a list lays itself out again after every line added and sets them all again each time, and
+// with many lines the slider mostly stays on the same pixels.
 #include <QRect>
 #include <QScrollBar>
+#include <optional>
 #include <vector>
 
 class QAbstractScrollArea;
@@ -13,9 +15,21 @@ public:
 
 protected:
     void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    int m_pageStep;
+    // What of the slider's state shows: where the slider is and whether it is at either end.
+    struct Look {
+        QRect slider;
+        bool atMinimum;
+        bool atMaximum;
+        bool operator==(const Look& other) const {
+            return slider == other.slider && atMinimum == other.atMinimum && atMaximum == other.atMaximum;
+        }
+    };
+    Look CurrentLook() const;
+
+    std::optional<Look> m_asked;  // the look last asked to be painted, or last painted whole
 };
 
 // Gives the scroll area steady bars in place of its own.

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "sample_template.h"
@@ -189,18 +190,39 @@ TEST_F(ControlsTest, ListBoxLinesLeaveTheHorizontalScrollBarUnpainted) {
     EXPECT_EQ(OnScreen(*list), DrawnAfresh(*list));
 }
 
-TEST_F(ControlsTest, ScrollBarsRepaintWhenTheirSliderChangesNotWhenGivenTheSameSteps) {
+// A list sets its bars' range, steps and value again on every layout; the bar repaints only
+// when its slider lands on other pixels or reaches or leaves an end. Each case starts where the
+// one before left the bar.
+TEST_F(ControlsTest, ScrollBarsRepaintWhenTheirSliderShowsDifferentlyNotWhenGivenTheSameSteps) {
     dialog.log.SetHorizontalExtent(500);  // the bar is shown
     QScrollBar* bar = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox)->horizontalScrollBar();
-    PaintAll();
-    PaintRecorder paints(bar);
-    bar->setPageStep(bar->pageStep());
-    bar->setSingleStep(bar->singleStep() + 7);  // shows nowhere
-    PaintAll();
-    EXPECT_TRUE(paints.regions.empty());
-    bar->setPageStep(bar->pageStep() + 50);  // a shorter slider
-    PaintAll();
-    EXPECT_FALSE(paints.regions.empty());
+    bar->setRange(0, 100000);
+    bar->setPageStep(100);
+    bar->setValue(50000);
+    struct Case {
+        const char* change;
+        std::function<void(QScrollBar&)> apply;
+        bool repaints;
+    };
+    const Case cases[] = {
+        {"the same page step", [](QScrollBar& b) { b.setPageStep(b.pageStep()); }, false},
+        {"another single step", [](QScrollBar& b) { b.setSingleStep(b.singleStep() + 7); }, false},
+        {"a value a pixel does not show", [](QScrollBar& b) { b.setValue(b.value() + 1); }, false},
+        {"a range a pixel does not show", [](QScrollBar& b) { b.setMaximum(b.maximum() + 1); }, false},
+        {"a longer slider", [](QScrollBar& b) { b.setPageStep(50000); }, true},
+        {"the slider moved", [](QScrollBar& b) { b.setValue(b.minimum() + 10000); }, true},
+        {"the slider at the end", [](QScrollBar& b) { b.setValue(b.maximum()); }, true},
+        {"the slider off the end on the same pixels", [](QScrollBar& b) { b.setValue(b.maximum() - 1); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        PaintAll();
+        PaintRecorder paints(bar);
+        c.apply(*bar);
+        PaintAll();
+        EXPECT_EQ(!paints.regions.empty(), c.repaints);
+        EXPECT_EQ(OnScreen(*bar), DrawnAfresh(*bar));
+    }
 }
 
 TEST_F(ControlsTest, ListViewIsAReportWithTitledColumnsOfGivenWidth) {
