@@ -8,6 +8,7 @@
 #include "dialog.h"
 #include "dialog_impl.h"
 #include "list_box_widget.h"
+#include "report_view_widget.h"
 
 namespace {
 
@@ -203,8 +204,7 @@ int CListView::GetItemCount() const {
 }
 
 void CListView::EnsureVisible(int row) {
-    auto* view = WidgetOf<QTableWidget>(*this);
+    auto* view = WidgetOf<ReportViewWidget>(*this);
     if (!view || !InRange(row, view->rowCount()) || view->columnCount() == 0) return;
-    view->doItemsLayout();  // rows inserted since the last layout count too
-    view->scrollTo(view->model()->index(row, 0), QAbstractItemView::EnsureVisible);
+    view->ShowRow(row);
 }

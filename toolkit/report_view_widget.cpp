@@ -33,6 +33,17 @@ bool ReportViewWidget::event(QEvent* event) {
     return QTableWidget::event(event);
 }
 
+bool ReportViewWidget::viewportEvent(QEvent* event) {
+    const bool handled = QTableWidget::viewportEvent(event);
+    if (event->type() == QEvent::Resize) m_shown.ViewportResized();
+    return handled;
+}
+
+void ReportViewWidget::ShowRow(int row) {
+    doItemsLayout();  // rows inserted since the last layout count too
+    m_shown.Show(model()->index(row, 0));
+}
+
 void ReportViewWidget::rowsInserted(const QModelIndex& parent, int first, int last) {
     if (m_firstNewRow < 0 || first < m_firstNewRow) m_firstNewRow = first;
     QTableWidget::rowsInserted(parent, first, last);

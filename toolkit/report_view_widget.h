@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "kept_in_view.h"
+
 class ReportViewWidget : public QTableWidget {
 public:
     explicit ReportViewWidget(QWidget* parent);
@@ -13,9 +15,12 @@ public:
     ReportViewWidget(const ReportViewWidget&) = delete;
     ReportViewWidget& operator=(const ReportViewWidget&) = delete;
     void doItemsLayout() override;
+    // Lays out the rows added so far and brings the row into view, and keeps it there.
+    void ShowRow(int row);
 
 protected:
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void rowsInserted(const QModelIndex& parent, int first, int last) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
 
@@ -29,4 +34,5 @@ private:
     bool m_wholeViewChanged = false;  // and something else since that moves or restyles every row
     // Rows whose cells changed while that layout was due: the view leaves them to its repaint.
     std::vector<std::pair<int, int>> m_changedRows;
+    KeptInView m_shown{*this};
 };

@@ -1,8 +1,12 @@
 // The end of a game stays in view: the score list scrolls to its newest row, and the log's
-// scroll range reaches across its longest line, however long the sides' names are.
+// scroll range reaches across its longest line, however long the sides' names are - in each of
+// the styles Qt itself ships, whose frames and bars differ in size.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTableWidget>
 
 #include "phase_fixture.h"
@@ -11,9 +15,21 @@
 
 namespace {
 
-class GameEndInView : public PhaseFixture {};
+class GameEndInView : public PhaseFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        PhaseFixture::SetUp();
+        m_style = QApplication::style()->name();
+        QApplication::setStyle(QStyleFactory::create(GetParam()));
+    }
+    void TearDown() override {
+        PhaseFixture::TearDown();
+        QApplication::setStyle(QStyleFactory::create(m_style));
+    }
+    QString m_style;
+};
 
-TEST_F(GameEndInView, NewestScoreRowAndLongestLogLineCanBeSeen) {
+TEST_P(GameEndInView, NewestScoreRowAndLongestLogLineCanBeSeen) {
     const std::string longName(300, 'W');
     g_strPlayerName[0] = longName;
     g_strPlayerName[2] = "Dasko";
@@ -44,5 +60,7 @@ TEST_F(GameEndInView, NewestScoreRowAndLongestLogLineCanBeSeen) {
         << "the end of the longest line is out of reach";
     EXPECT_EQ(m_table->m_lbLog.GetCurSel(), m_table->m_lbLog.GetCount() - 1) << "the newest line is selected";
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, GameEndInView, ::testing::Values("Fusion", "Windows"));
 
 }  // namespace

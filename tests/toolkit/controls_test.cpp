@@ -116,7 +116,7 @@ TEST_F(ControlsTest, ListBoxKeepsItsLinesInOrderAndSelectsOnRequest) {
     EXPECT_EQ(dialog.log.GetCurSel(), 199);
     auto* list = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox);
     QCoreApplication::processEvents();
-    EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());  // last line in view
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(199))));  // last line in view
     dialog.log.SetCurSel(0);  // nothing added since: in view at once
     EXPECT_EQ(list->verticalScrollBar()->value(), 0);
     EXPECT_EQ(dialog.log.GetCurSel(), 0);
