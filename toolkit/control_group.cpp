@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "control_notes.h"
+
 namespace {
 
-const char* const kGroupProperty = "quorlinControlGroup";
-const char* const kReadOrder = "quorlinReadOrder";  // the child's place before any control was grouped
-
 int ReadOrder(const QWidget* control) {
-    const QVariant order = control->property(kReadOrder);
-    return order.isValid() ? order.toInt() : std::numeric_limits<int>::max();
+    const ControlNotes* notes = FindNotes(control);
+    return notes && notes->readOrder ? *notes->readOrder : std::numeric_limits<int>::max();
 }
 
 // A group's controls stand in the group's place among the window's children.
@@ -62,13 +61,13 @@ QWidget* MakeControlGroup(QWidget* window) {
     static const bool installed = (QAccessible::installFactory(&ReadWindowsWithGroups), true);
     (void)installed;
     int place = 0;
-    for (QObject* child : window->children())
-        if (!child->property(kReadOrder).isValid())
-            child->setProperty(kReadOrder, place++);
-        else
-            ++place;
+    for (QObject* child : window->children()) {
+        ControlNotes& notes = NotesOf(child);
+        if (!notes.readOrder) notes.readOrder = place;
+        ++place;
+    }
     auto* group = new QWidget(window);
-    group->setProperty(kGroupProperty, true);
+    NotesOf(group).isGroup = true;
     // A reader's view of the window made before it had groups would list the group itself.
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(window);
     if (read && !dynamic_cast<WindowWithGroups*>(read))
@@ -76,4 +75,7 @@ QWidget* MakeControlGroup(QWidget* window) {
     return group;
 }
 
-bool IsControlGroup(const QWidget* widget) { return widget && widget->property(kGroupProperty).toBool(); }
+bool IsControlGroup(const QWidget* widget) {
+    const ControlNotes* notes = FindNotes(widget);
+    return notes && notes->isGroup;
+}

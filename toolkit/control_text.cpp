@@ -4,14 +4,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVariant>
 
+#include "control_notes.h"
 #include "frame_panel.h"
 
 namespace {
-const char* const kRawText = "quorlinRawText";        // a static's text as set, prefixes and all
-const char* const kNoPrefix = "quorlinNoPrefix";      // a static that shows "&" as is
-const char* const kNameChosen = "quorlinNameChosen";  // accessible name set on purpose
+bool NameChosen(const QWidget* control) {
+    const ControlNotes* notes = FindNotes(control);
+    return notes && notes->nameChosen;
+}
 }  // namespace
 
 QString WithoutMnemonic(const QString& text) {
@@ -28,25 +29,28 @@ QString WithoutMnemonic(const QString& text) {
 }
 
 void SetDefaultAccessibleName(QWidget* control, const QString& name) {
-    if (!control->property(kNameChosen).toBool()) control->setAccessibleName(name);
+    if (!NameChosen(control)) control->setAccessibleName(name);
 }
 
 void SetChosenAccessibleName(QWidget* control, const QString& name) {
     // Each name set tells a screen reader of a change; the table names its seats' controls again
     // at every turn, mostly as they were.
-    if (control->property(kNameChosen).toBool() && control->accessibleName() == name) return;
-    control->setProperty(kNameChosen, true);
+    if (NameChosen(control) && control->accessibleName() == name) return;
+    NotesOf(control).nameChosen = true;
     control->setAccessibleName(name);
 }
 
-void ForgetChosenAccessibleName(QWidget* control) { control->setProperty(kNameChosen, false); }
+void ForgetChosenAccessibleName(QWidget* control) {
+    if (NameChosen(control)) NotesOf(control).nameChosen = false;
+}
 
 void SetControlText(QWidget* control, const std::string& text) {
     QString value = QString::fromStdString(text);
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setProperty(kRawText, value);
+        ControlNotes& notes = NotesOf(label);
+        notes.rawText = value;
         const QString lines = QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        label->setText(label->property(kNoPrefix).toBool() ? lines : WithoutMnemonic(lines));
+        label->setText(notes.noPrefix ? lines : WithoutMnemonic(lines));
         SetDefaultAccessibleName(control, label->text());
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(value);
@@ -63,7 +67,10 @@ void SetControlText(QWidget* control, const std::string& text) {
 }
 
 std::string ControlText(const QWidget* control) {
-    if (auto* label = qobject_cast<const QLabel*>(control)) return label->property(kRawText).toString().toStdString();
+    if (auto* label = qobject_cast<const QLabel*>(control)) {
+        const ControlNotes* notes = FindNotes(label);
+        return notes ? notes->rawText.toStdString() : std::string();
+    }
     if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text().toStdString();
     if (auto* frame = dynamic_cast<const FramePanel*>(control)) return frame->Caption().toStdString();
     if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text().toStdString();
@@ -71,4 +78,4 @@ std::string ControlText(const QWidget* control) {
     return std::string();
 }
 
-void MarkNoPrefix(QWidget* control) { control->setProperty(kNoPrefix, true); }
+void MarkNoPrefix(QWidget* control) { NotesOf(control).noPrefix = true; }

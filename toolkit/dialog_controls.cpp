@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "control_group.h"
+#include "control_notes.h"
 #include "control_text.h"
 #include "dialog.h"
 #include "dialog_impl.h"
 #include "res/artwork.h"
 
 namespace {
-const char* const kBitmapId = "quorlinBitmap";
 
 // An exclusive group would refuse to leave all its buttons unchecked.
 void SetButtonChecked(QAbstractButton* button, bool checked) {
@@ -28,8 +28,7 @@ bool AnyShown(const QWidget& group) {
 
 // A picture is named after what it shows, and only while it is shown: a screen reader must not
 // read a card that has left the table.
-void NamePicture(QLabel* picture) {
-    const int resourceId = picture->property(kBitmapId).toInt();
+void NamePicture(QLabel* picture, int resourceId) {
     picture->setAccessibleName(picture->isHidden() ? QString()
                                                    : QString::fromStdString(BitmapAccessibleName(resourceId)));
 }
@@ -49,8 +48,9 @@ void CDialog::ShowControls(const std::vector<int>& ids, bool show) {
         QWidget* control = m_pImpl->Control(id);
         if (!control) continue;
         control->setVisible(show);
-        if (auto* picture = qobject_cast<QLabel*>(control); picture && picture->property(kBitmapId).isValid())
-            NamePicture(picture);
+        const ControlNotes* notes = FindNotes(control);
+        if (auto* picture = qobject_cast<QLabel*>(control); picture && notes && notes->bitmapId)
+            NamePicture(picture, *notes->bitmapId);
         QWidget* group = control->parentWidget();
         if (IsControlGroup(group) && std::find(groups.begin(), groups.end(), group) == groups.end())
             groups.push_back(group);
@@ -139,14 +139,14 @@ CRect CDialog::GetControlScreenRect(int id) const {
 void CDialog::SetPictureBitmap(int id, int resourceId) {
     auto* picture = m_pImpl->ControlAs<QLabel>(id);
     if (!picture) return;
-    picture->setProperty(kBitmapId, resourceId);
+    NotesOf(picture).bitmapId = resourceId;
     picture->setPixmap(CardBitmap(resourceId, picture->devicePixelRatioF()));
-    NamePicture(picture);
+    NamePicture(picture, resourceId);
 }
 
 int CDialog::GetPictureBitmap(int id) const {
-    auto* picture = m_pImpl->ControlAs<QLabel>(id);
-    return picture ? picture->property(kBitmapId).toInt() : 0;
+    const ControlNotes* notes = FindNotes(m_pImpl->ControlAs<QLabel>(id));
+    return notes && notes->bitmapId ? *notes->bitmapId : 0;
 }
 
 void CDialog::SetAccessibleName(int id, const std::string& name) {
