@@ -17,7 +17,6 @@
 #include "owner_draw.h"
 #include "report_view_widget.h"
 #include "res/artwork.h"
-#include "steady_scroll_bar.h"
 
 namespace {
 
@@ -71,7 +70,6 @@ QTableWidget* MakeListView(QWidget* parent) {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setTabKeyNavigation(false);  // Tab moves to the next control, never between cells
-    UseSteadyScrollBars(*view);
     return view;
 }
 

@@ -1,18 +1,14 @@
 #include "list_box_widget.h"
 
-#include <QEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <utility>
 
-#include "steady_scroll_bar.h"
-
-ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
+ListBoxWidget::ListBoxWidget(QWidget* parent) : SteadyBarsView(parent) {
     // Every line takes one cell of a grid as wide as the widest line, so a relayout never asks
     // the lines for their sizes, which made each step of a long game slower than the one before.
     setUniformItemSizes(true);
-    UseSteadyScrollBars(*this);
 }
 
 void ListBoxWidget::SetHorizontalExtent(int pixels) {
@@ -71,10 +67,7 @@ void ListBoxWidget::doItemsLayout() {
     // view is left out, and only the new lines and what scrolling uncovers are painted.
     const bool onlyAdded = m_layoutPending && !m_gridChanged;
     if (onlyAdded) viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
-    {
-        const ScrollBarRaiseGuard quiet(*this);  // the list view lays its children out first
-        QListWidget::doItemsLayout();
-    }
+    SteadyBarsView::doItemsLayout();
     if (onlyAdded) viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
     m_layoutPending = false;
     m_gridChanged = false;
@@ -89,18 +82,8 @@ void ListBoxWidget::doItemsLayout() {
         viewport()->update(visualRect(model()->index(line, 0)));
 }
 
-// The scroll area lays its children out again, late, when a bar's range changed.
-bool ListBoxWidget::event(QEvent* event) {
-    if (event->type() != QEvent::MetaCall) return QListWidget::event(event);
-    const ScrollBarRaiseGuard quiet(*this);
-    return QListWidget::event(event);
-}
-
 void ListBoxWidget::updateGeometries() {
-    {
-        const ScrollBarRaiseGuard quiet(*this);  // the list view lays the children out each time
-        QListWidget::updateGeometries();
-    }
+    SteadyBarsView::updateGeometries();
     if (m_inUpdate) return;
     m_inUpdate = true;
     QScrollBar* bar = horizontalScrollBar();

@@ -3,7 +3,9 @@
 // Lines share one height, so appending one never measures the others again.
 #include <QListWidget>
 
-class ListBoxWidget : public QListWidget {
+#include "steady_scroll_bar.h"
+
+class ListBoxWidget : public SteadyBarsView<QListWidget> {
 public:
     explicit ListBoxWidget(QWidget* parent);
     void SetHorizontalExtent(int pixels);
@@ -16,7 +18,6 @@ public:
     int ScrollExtent() const;                          // what the horizontal bar covers
 
 protected:
-    bool event(QEvent* event) override;
     void updateGeometries() override;
 
 private:

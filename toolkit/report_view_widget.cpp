@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <algorithm>
 
-ReportViewWidget::ReportViewWidget(QWidget* parent) : QTableWidget(parent) {
+ReportViewWidget::ReportViewWidget(QWidget* parent) : SteadyBarsView(parent) {
     const QAbstractItemModel* rows = model();
     const auto note = [this] { NoteWholeViewChanged(); };
     m_modelChanges = {
@@ -30,7 +30,7 @@ bool ReportViewWidget::event(QEvent* event) {
     case QEvent::LayoutDirectionChange: NoteWholeViewChanged(); break;
     default: break;
     }
-    return QTableWidget::event(event);
+    return SteadyBarsView::event(event);
 }
 
 bool ReportViewWidget::viewportEvent(QEvent* event) {
@@ -74,7 +74,7 @@ void ReportViewWidget::doItemsLayout() {
     const int left = horizontalHeader()->offset();
     const int top = verticalHeader()->offset();
     if (onlyAdded) viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
-    QTableWidget::doItemsLayout();
+    SteadyBarsView::doItemsLayout();
     if (!onlyAdded) return;
     viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
     if (horizontalHeader()->offset() != left) {

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "kept_in_view.h"
+#include "steady_scroll_bar.h"
 
-class ReportViewWidget : public QTableWidget {
+class ReportViewWidget : public SteadyBarsView<QTableWidget> {
 public:
     explicit ReportViewWidget(QWidget* parent);
     ~ReportViewWidget() override;

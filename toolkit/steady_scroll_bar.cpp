@@ -33,11 +33,6 @@ void SteadyScrollBar::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
 }
 
-void UseSteadyScrollBars(QAbstractScrollArea& area) {
-    area.setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal, &area));
-    area.setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, &area));
-}
-
 ScrollBarRaiseGuard::ScrollBarRaiseGuard(QAbstractScrollArea& area) : m_area(area), m_before(Children()) {
     for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()}) {
         QWidget* container = bar->parentWidget();

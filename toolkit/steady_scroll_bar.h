@@ -1,7 +1,8 @@
 #pragma once
-// A scroll bar that repaints when its look changes, not each time its range, steps or value do:
-// a list lays itself out again after every line added and sets them all again each time, and
-// with many lines the slider mostly stays on the same pixels.
+// Scroll bars that repaint when their look changes, and the item views that use them. A list
+// lays itself out again after every line added and sets its bars' range, steps and value again
+// each time; with many lines the slider mostly stays on the same pixels.
+#include <QEvent>
 #include <QRect>
 #include <QScrollBar>
 #include <optional>
@@ -32,9 +33,6 @@ private:
     std::optional<Look> m_asked;  // the look last asked to be painted, or last painted whole
 };
 
-// Gives the scroll area steady bars in place of its own.
-void UseSteadyScrollBars(QAbstractScrollArea& area);
-
 // Holds back the repaints of a scroll area's scroll bar containers while it lays its children
 // out. Each layout raises both containers, one after the other, so with both bars shown they
 // swap places every time and each repaints its bar, though nothing changed (a list box's
@@ -58,4 +56,31 @@ private:
     QAbstractScrollArea& m_area;
     std::vector<QWidget*> m_held;  // the bars' containers, which are what gets raised
     std::vector<Child> m_before;
+};
+
+// An item view (a list box, a report list) with steady bars, whose layouts never repaint them
+// for nothing: the view lays its children out on every layout, and the scroll area again, late,
+// when a bar's range changed.
+template <class View>
+class SteadyBarsView : public View {
+public:
+    explicit SteadyBarsView(QWidget* parent) : View(parent) {
+        this->setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal, this));
+        this->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, this));
+    }
+    void doItemsLayout() override {
+        const ScrollBarRaiseGuard quiet(*this);
+        View::doItemsLayout();
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::MetaCall) return View::event(event);
+        const ScrollBarRaiseGuard quiet(*this);
+        return View::event(event);
+    }
+    void updateGeometries() override {
+        const ScrollBarRaiseGuard quiet(*this);
+        View::updateGeometries();
+    }
 };

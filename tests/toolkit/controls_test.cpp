@@ -1,4 +1,5 @@
 // The list box, the report list view, owner-drawn buttons and coloured frames.
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
@@ -174,20 +175,36 @@ TEST_F(ControlsTest, ListBoxPaintsOnlyTheLinesThatChangeAndTheScreenShowsEveryLi
     }
 }
 
-// Adding a line moves the vertical bar's slider, never the horizontal one's.
-TEST_F(ControlsTest, ListBoxLinesLeaveTheHorizontalScrollBarUnpainted) {
+// Adding a line or a row moves the vertical bar's slider, never the horizontal one's, in the
+// log and in the score list, both with both bars shown.
+TEST_F(ControlsTest, NewLinesAndRowsLeaveTheHorizontalScrollBarUnpainted) {
     dialog.log.SetHorizontalExtent(500);
-    auto* list = dialog.GetImpl().ControlAs<ListBoxWidget>(kSampleListBox);
-    for (int i = 0; i < 20; ++i) dialog.log.SetCurSel(dialog.log.AddString("Player 1 plays card Ah"));
-    PaintAll();
-    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
-    PaintRecorder paints(list->horizontalScrollBar());
-    for (int step = 0; step < 10; ++step) {
-        dialog.log.SetCurSel(dialog.log.AddString("Player 2 plays card Kh"));
+    dialog.scores.InsertColumn(0, "Team 1 ", 150);
+    dialog.scores.InsertColumn(1, "Team 2 ", 150);  // wider than the list
+    const struct {
+        const char* list;
+        QAbstractScrollArea* view;
+        std::function<void()> add;
+    } lists[] = {
+        {"the log", dialog.GetImpl().ControlAs<QAbstractScrollArea>(kSampleListBox),
+         [&] { dialog.log.SetCurSel(dialog.log.AddString("Player 2 plays card Kh")); }},
+        {"the score list", dialog.GetImpl().ControlAs<QAbstractScrollArea>(kSampleListView),
+         [&] { dialog.scores.EnsureVisible(dialog.scores.InsertItem(dialog.scores.GetItemCount(), "25 - 25")); }},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.list);
+        for (int i = 0; i < 20; ++i) l.add();
         PaintAll();
+        ASSERT_TRUE(l.view->verticalScrollBar()->isVisible());
+        ASSERT_TRUE(l.view->horizontalScrollBar()->isVisible());
+        PaintRecorder paints(l.view->horizontalScrollBar());
+        for (int step = 0; step < 10; ++step) {
+            l.add();
+            PaintAll();
+        }
+        EXPECT_TRUE(paints.regions.empty()) << paints.regions.size() << " paints";
+        EXPECT_EQ(OnScreen(*l.view), DrawnAfresh(*l.view));
     }
-    EXPECT_TRUE(paints.regions.empty()) << paints.regions.size() << " paints";
-    EXPECT_EQ(OnScreen(*list), DrawnAfresh(*list));
 }
 
 // A list sets its bars' range, steps and value again on every layout; the bar repaints only
