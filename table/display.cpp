@@ -12,6 +12,13 @@ int BitmapOf(u32 code) {
     return IDB_CARD_BLANK;  // NO_CARD, and anything that is not a card
 }
 
+// Shown enabled, as a turn and the trick need them, or hidden.
+void ShowEnabled(CTableDlg& table, const std::vector<int>& ids, bool show) {
+    table.ShowControls(ids, show);
+    if (show)
+        for (int id : ids) table.EnableControl(id, true);
+}
+
 }  // namespace
 
 std::vector<int> CTableDlg::KittyPanelIds() {
@@ -59,10 +66,7 @@ void CTableDlg::ShowSeatPanel(u32 seat, bool show) {
 
 void CTableDlg::ShowSeatControls(u32 seat, bool show) {
     if (!IsSeat(seat)) return;
-    const std::vector<int> ids = TurnControlIds(seat);
-    ShowControls(ids, show);
-    if (show)
-        for (int id : ids) EnableControl(id, true);
+    ShowEnabled(*this, TurnControlIds(seat), show);
     // With every card face up already there is nothing to turn.
     if (!g_bShowAllCards) ShowHand(seat, show);
     NameSeatControls(seat);
@@ -70,17 +74,10 @@ void CTableDlg::ShowSeatControls(u32 seat, bool show) {
 
 void CTableDlg::ShowPlayedCard(u32 seat, bool show) {
     const int id = PlayedCardId(seat);
-    if (id == 0) return;
-    ShowControl(id, show);
-    if (show) EnableControl(id, true);
+    if (id != 0) ShowEnabled(*this, {id}, show);
 }
 
-void CTableDlg::ShowPlayedCards(bool show) {
-    const std::vector<int> ids = PlayedCardIds();
-    ShowControls(ids, show);
-    if (show)
-        for (int id : ids) EnableControl(id, true);
-}
+void CTableDlg::ShowPlayedCards(bool show) { ShowEnabled(*this, PlayedCardIds(), show); }
 
 void CTableDlg::ShowKittyPanel(bool show) { ShowControls(KittyPanelIds(), show); }
 
