@@ -64,12 +64,13 @@ void CDialog::ShowControls(const std::vector<int>& ids, bool show) {
 void CDialog::GroupControls(const std::vector<int>& ids) {
     QWidget* window = m_pImpl->window;
     if (!window) return;
-    std::vector<QWidget*> members;
+    std::vector<QWidget*> listed;
+    for (int id : ids) listed.push_back(m_pImpl->Control(id));
+    std::vector<QWidget*> members;  // in the template's order, which is the stacking order
     QRect area;
     for (QWidget* control : m_pImpl->inTemplateOrder) {
-        const auto listed =
-            std::find_if(ids.begin(), ids.end(), [&](int id) { return m_pImpl->Control(id) == control; });
-        if (listed == ids.end() || control->parentWidget() != window) continue;
+        if (control->parentWidget() != window || std::find(listed.begin(), listed.end(), control) == listed.end())
+            continue;
         members.push_back(control);
         area |= control->geometry();
     }
