@@ -18,19 +18,16 @@ done
 [ "$runs" -ge 1 ] || { echo "runs must be at least 1"; exit 1; }
 
 source scripts/private-x-server.sh
-work=$(mktemp -d)
+use_private_x_server || exit 1
 xev_pid=
 cleanup() {
   if [ -n "$xev_pid" ]; then
     kill "$xev_pid" 2>/dev/null || true
     wait "$xev_pid" 2>/dev/null || true
   fi
-  stop_private_x_server
-  rm -rf "$work"
+  end_private_x_server
 }
 trap cleanup EXIT
-
-start_private_x_server "$work" || exit 1
 export QT_QPA_PLATFORM=xcb
 
 # xev on the root window reports every top-level window the X server maps, as it maps it.

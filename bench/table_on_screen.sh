@@ -15,13 +15,7 @@ done
 [ "$runs" -ge 1 ] || { echo "runs must be at least 1"; exit 1; }
 
 source scripts/private-x-server.sh
-work=$(mktemp -d)
-cleanup() {
-  stop_private_x_server
-  rm -rf "$work"
-}
-trap cleanup EXIT
-start_private_x_server "$work" || exit 1
+use_private_x_server || exit 1
 
 # Where to click is read once over the accessibility bus; the timed runs go without it.
 # The bus daemons print to the same output, hence the marker.

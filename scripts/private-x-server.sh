@@ -4,6 +4,9 @@
 # start_private_x_server DIR starts Xvfb on a display number it picks itself, waits until the
 # server accepts connections and exports DISPLAY and a private XDG_RUNTIME_DIR under DIR;
 # stop_private_x_server, for the caller's clean-up, ends the server if one was started.
+# use_private_x_server is the usual way: a work directory in $work, the server started in it,
+# and both gone when the script exits (end_private_x_server; a script with more to end sets its
+# own EXIT trap afterwards and calls end_private_x_server last).
 # -noreset, because a server left without clients (after a probe, or between two runs of a
 # program) resets and refuses the connections made meanwhile.
 start_private_x_server() {
@@ -25,4 +28,15 @@ stop_private_x_server() {
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=
+}
+
+use_private_x_server() {
+  work=$(mktemp -d)
+  trap end_private_x_server EXIT
+  start_private_x_server "$work"
+}
+
+end_private_x_server() {
+  stop_private_x_server
+  rm -rf "$work"
 }

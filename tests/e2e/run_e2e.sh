@@ -13,13 +13,7 @@ done
 [ -f "$(dirname "$program")/MarlGame.html" ] || { echo "FAILED: no help page beside $program"; exit 1; }
 
 source "$here/../../scripts/private-x-server.sh"
-work=$(mktemp -d)
-cleanup() {
-  stop_private_x_server
-  rm -rf "$work"
-}
-trap cleanup EXIT
-start_private_x_server "$work" || exit 1
+use_private_x_server || exit 1
 # Once seen refusing the program beside other developers' servers: say so, with the server's log.
 if ! xdpyinfo >/dev/null 2>&1; then
   echo "FAILED: Xvfb on $DISPLAY accepts no connection"; cat "$work/xvfb.log"; exit 1
