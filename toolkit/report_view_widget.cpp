@@ -4,37 +4,18 @@
 #include <QHeaderView>
 #include <algorithm>
 
-ReportViewWidget::ReportViewWidget(QWidget* parent) : SteadyBarsView(parent) {
-    const QAbstractItemModel* rows = model();
-    const auto note = [this] { NoteWholeViewChanged(); };
-    m_modelChanges = {
-        connect(rows, &QAbstractItemModel::rowsRemoved, this, note),
-        connect(rows, &QAbstractItemModel::rowsMoved, this, note),
-        connect(rows, &QAbstractItemModel::columnsInserted, this, note),
-        connect(rows, &QAbstractItemModel::columnsRemoved, this, note),
-        connect(rows, &QAbstractItemModel::columnsMoved, this, note),
-        connect(rows, &QAbstractItemModel::layoutChanged, this, note),
-        connect(rows, &QAbstractItemModel::modelReset, this, note),
-    };
-}
-
-// The table widget empties its model as it goes, after this part of the object is gone.
-ReportViewWidget::~ReportViewWidget() {
-    for (const QMetaObject::Connection& change : m_modelChanges) disconnect(change);
-}
-
 bool ReportViewWidget::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
-    case QEvent::LayoutDirectionChange: NoteWholeViewChanged(); break;
+    case QEvent::LayoutDirectionChange: m_wholeViewChanged = true; break;
     default: break;
     }
     return SteadyBarsView::event(event);
 }
 
 bool ReportViewWidget::viewportEvent(QEvent* event) {
-    const bool handled = QTableWidget::viewportEvent(event);
+    const bool handled = SteadyBarsView::viewportEvent(event);
     if (event->type() == QEvent::Resize) m_shown.ViewportResized();
     return handled;
 }
@@ -46,13 +27,25 @@ void ReportViewWidget::ShowRow(int row) {
 
 void ReportViewWidget::rowsInserted(const QModelIndex& parent, int first, int last) {
     if (m_firstNewRow < 0 || first < m_firstNewRow) m_firstNewRow = first;
-    QTableWidget::rowsInserted(parent, first, last);
+    SteadyBarsView::rowsInserted(parent, first, last);
+}
+
+// Rows taken out or a model started afresh move the rows that stay. (A new column is painted by
+// the view itself; rows are never moved or sorted here.)
+void ReportViewWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) {
+    m_wholeViewChanged = true;
+    SteadyBarsView::rowsAboutToBeRemoved(parent, first, last);
+}
+
+void ReportViewWidget::reset() {
+    m_wholeViewChanged = true;
+    SteadyBarsView::reset();
 }
 
 void ReportViewWidget::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                    const QList<int>& roles) {
     if (m_firstNewRow >= 0) m_changedRows.emplace_back(topLeft.row(), bottomRight.row());
-    QTableWidget::dataChanged(topLeft, bottomRight, roles);
+    SteadyBarsView::dataChanged(topLeft, bottomRight, roles);
 }
 
 void ReportViewWidget::UpdateRows(int first, int last) {

@@ -11,11 +11,9 @@
 
 class ReportViewWidget : public SteadyBarsView<QTableWidget> {
 public:
-    explicit ReportViewWidget(QWidget* parent);
-    ~ReportViewWidget() override;
-    ReportViewWidget(const ReportViewWidget&) = delete;
-    ReportViewWidget& operator=(const ReportViewWidget&) = delete;
+    explicit ReportViewWidget(QWidget* parent) : SteadyBarsView(parent) {}
     void doItemsLayout() override;
+    void reset() override;
     // Lays out the rows added so far and brings the row into view, and keeps it there.
     void ShowRow(int row);
 
@@ -23,13 +21,11 @@ protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void rowsInserted(const QModelIndex& parent, int first, int last) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
 
 private:
-    void NoteWholeViewChanged() { m_wholeViewChanged = true; }
     void UpdateRows(int first, int last);
-
-    std::vector<QMetaObject::Connection> m_modelChanges;
 
     int m_firstNewRow = -1;           // the first row added since the last layout; -1 for none
     bool m_wholeViewChanged = false;  // and something else since that moves or restyles every row
