@@ -359,6 +359,40 @@ TEST_F(ControlsTest, ListViewScrollsToARowOnRequest) {
     EXPECT_EQ(view->verticalScrollBar()->value(), 0);
 }
 
+// A scroll bar that comes after the row was brought into view shrinks the list; the row comes
+// into view again, unless the player has scrolled elsewhere meanwhile.
+TEST_F(ControlsTest, ListViewKeepsTheRowItShowedInViewWhenItShrinksUntilThePlayerScrolls) {
+    dialog.scores.InsertColumn(0, "Team 1 ", 60);
+    for (int row = 0; row < 40; ++row) dialog.scores.InsertItem(row, std::to_string(row));
+    auto* view = dialog.GetImpl().ControlAs<QTableWidget>(kSampleListView);
+    auto inView = [view](int row) {
+        return view->viewport()->rect().contains(view->visualRect(view->model()->index(row, 0)));
+    };
+    dialog.scores.EnsureVisible(39);
+    ASSERT_TRUE(inView(39));
+    view->resize(view->width(), view->height() - 30);
+    EXPECT_TRUE(inView(39));
+
+    view->verticalScrollBar()->setValue(0);  // the player looks at the first hands
+    view->resize(view->width(), view->height() - 30);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(inView(0));
+}
+
+// Rows added together with a change to every row (here a new column) repaint the whole list.
+TEST_F(ControlsTest, ListViewRepaintsWholeWhenMoreThanRowsChanged) {
+    auto* view = dialog.GetImpl().ControlAs<QTableWidget>(kSampleListView);
+    dialog.scores.InsertColumn(0, "Team 1 ", 50);
+    for (int row = 0; row < 3; ++row) dialog.scores.InsertItem(row, std::to_string(row));
+    dialog.scores.EnsureVisible(2);
+    PaintAll();
+    dialog.scores.InsertColumn(1, "Team 2 ", 50);
+    for (int row = 0; row < 3; ++row) dialog.scores.SetItemText(row, 1, "new " + std::to_string(row));
+    dialog.scores.EnsureVisible(dialog.scores.InsertItem(3, "3"));
+    PaintAll();
+    EXPECT_EQ(OnScreen(*view->viewport()), DrawnAfresh(*view->viewport()));
+}
+
 TEST_F(ControlsTest, FramesAskForTheirColourOnEveryPaint) {
     const QRect group = Place(kSampleGroup);
     const QPoint inside = group.bottomLeft() + QPoint(3, -3);
