@@ -17,6 +17,9 @@ public:
     virtual u32 ChooseTrumps(const SeatView& view) = 0;  // the bidder's suit, 0..3
     virtual KeepChoice ChooseKeeps(const SeatView& view) = 0;
     virtual u32 ChoosePlay(const SeatView& view) = 0;  // the hand slot 1..5 of the card to play
+    // Asks a decision under way on another thread, and every later one, to end soon with any
+    // legal answer, so that closing the table never waits for a thought. Safe from any thread.
+    virtual void RequestStop() {}
 };
 
 // The bids a seat may make: the values above the high bid, and 30 again for the dealer.
