@@ -21,6 +21,7 @@ bool CNameDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     for (const char* name : g_strDefaultName) m_cbNames.AddString(name);
     m_cbNames.SetCurSel(0);
+    m_cbNames.LimitText(static_cast<int>(kNameCharacters), Format("At most %zu characters", kNameCharacters));
 
     if (m_nSeat != 0)
         SetWindowText(Format("Player %u name", m_nSeat));
@@ -37,8 +38,8 @@ bool CNameDlg::OnInitDialog() {
 
 void CNameDlg::OnOK() {
     UpdateData(true);
-    // A name stays on one line of the table and hides nothing in it.
-    m_strName = WithControlsAsSpaces(m_strName);
+    // A name stays on one line of the table, steers nothing around it and is not too long for it.
+    m_strName = KeptName(m_strName);
     if (m_pTarget) *m_pTarget = m_strName;
     CDialog::OnOK();
 }

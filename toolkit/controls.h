@@ -62,6 +62,9 @@ public:
     void SetCurSel(int index);  // -1 clears the selection and the edit field
     int GetCurSel() const;
     int FindStringExact(const std::string& text) const;  // -1 when absent
+    // Refuses a typed or pasted edit that would leave more than `characters` user-perceived
+    // characters (grapheme clusters) in the field, and gives the field `note` as its tooltip.
+    void LimitText(int characters, const std::string& note);
 };
 
 class CListView : public CWndRef {

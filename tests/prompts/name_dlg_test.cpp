@@ -1,5 +1,12 @@
-#include "prompts/name_dlg.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextBoundaryFinder>
+
+#include "hostile_names.h"
+#include "model/characters.h"
+#include "model/name_text.h"
 #include "prompt_fixture.h"
+#include "prompts/name_dlg.h"
 
 namespace {
 constexpr int kNameBox = IDC_NAME_BOX;
@@ -37,7 +44,10 @@ TEST_F(NameDlgTest, OkStoresExactlyTheTextInTheField) {
         {"cleared", [](CNameDlg& d) { d.SetDlgItemText(kNameBox, ""); }, ""},
         // A name stays on one line: control characters and line breaks become spaces.
         {"pasted over two lines", [](CNameDlg& d) { d.SetDlgItemText(kNameBox, "Ann\nLee\tJr\u2028"); }, "Ann Lee Jr "},
-        {"right-to-left override kept", [](CNameDlg& d) { d.SetDlgItemText(kNameBox, "\u202Eabc"); }, "\u202Eabc"},
+        // It cannot steer the text it is shown in, nor be longer than 40 characters.
+        {"direction controls dropped", [](CNameDlg& d) { d.SetDlgItemText(kNameBox, "\u202Eab\u2069c"); }, "abc"},
+        {"set longer from code", [](CNameDlg& d) { d.SetDlgItemText(kNameBox, std::string(41, 'a')); },
+         std::string(40, 'a')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -49,6 +59,69 @@ TEST_F(NameDlgTest, OkStoresExactlyTheTextInTheField) {
         });
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(target, c.stored);
+    }
+}
+
+namespace {
+
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+int QtCharacterCount(const std::string& text) {
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, QString::fromStdString(text));
+    int count = 0;
+    while (boundaries.toNextBoundary() != -1) ++count;
+    return count;
+}
+
+}  // namespace
+
+// What is typed or pasted goes through the field's own editing, as a person's keys do.
+TEST_F(NameDlgTest, TheFieldRefusesAFortyFirstCharacterAndSaysSo) {
+    const std::string marked = "e\u0301\u0301";
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const struct {
+        const char* what;
+        std::string before;
+        std::string typed;
+        std::string after;
+    } cases[] = {
+        {"40 letters", "", std::string(40, 'a'), std::string(40, 'a')},
+        {"41 pasted at once", "", std::string(41, 'a'), ""},
+        {"one more when full", std::string(40, 'a'), "b", std::string(40, 'a')},
+        {"letters with their marks", "", Repeated(marked, 40), Repeated(marked, 40)},
+        {"a mark on the last letter of a full field", Repeated(marked, 40), "\u0301", Repeated(marked, 40) + "\u0301"},
+        {"40 pictures of several code points", "", Repeated(family, 40), Repeated(family, 40)},
+        {"a 41st picture", Repeated(family, 40), family, Repeated(family, 40)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string target;
+        CNameDlg dlg(nullptr, true, false, 1, &target);
+        RunModal(dlg, [&](CDialog& d) {
+            auto* combo = d.GetImpl().ControlAs<QComboBox>(kNameBox);
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->toolTip().toStdString(), "At most 40 characters");
+            d.SetDlgItemText(kNameBox, c.before);
+            combo->lineEdit()->end(false);
+            combo->lineEdit()->insert(QString::fromStdString(c.typed));
+            EXPECT_EQ(d.GetDlgItemText(kNameBox), c.after);
+            d.ClickDlgButton(IDOK);
+        });
+        EXPECT_EQ(target, c.after);
+    }
+}
+
+// The field counts characters with Qt, the table with the model: they must agree.
+TEST_F(NameDlgTest, TheFieldAndTheTableCountCharactersAlike) {
+    for (const HostileName& hostile : HostileNames()) {
+        SCOPED_TRACE(hostile.what);
+        EXPECT_EQ(static_cast<int>(CharacterCount(hostile.name)), QtCharacterCount(hostile.name));
+        const std::string kept = KeptName(hostile.name);
+        EXPECT_EQ(static_cast<int>(CharacterCount(kept)), QtCharacterCount(kept));
     }
 }
 

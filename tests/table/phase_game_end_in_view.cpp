@@ -53,7 +53,8 @@ TEST_P(GameEndInView, NewestScoreRowAndLongestLogLineCanBeSeen) {
     EXPECT_TRUE(scores->viewport()->rect().contains(newest)) << "the last hand's row is out of view";
 
     const auto* log = m_table->GetImpl().ControlAs<ListBoxWidget>(IDC_LOG);
-    const std::string longest = Shown("Winners are [" + longName + "] & [Dasko] !!");
+    const std::string cutName = std::string(39, 'W') + "\u2026";  // the 40 characters a name shows at most
+    const std::string longest = Shown("Winners are [" + cutName + "] & [Dasko] !!");
     ASSERT_TRUE(LogHas(longest));
     const int width = QFontMetrics(log->font()).horizontalAdvance(QString::fromStdString(longest));
     EXPECT_GE(log->horizontalScrollBar()->maximum() + log->viewport()->width(), width)
