@@ -97,3 +97,15 @@ std::string IsolatedName(const std::string& name)
         shown.text = FirstCharacters(clean, kNameCharacters - 1).text + kEllipsis;
     return kFirstStrongIsolate + shown.text + kPopDirectionalIsolate;
 }
+
+std::string WithAmpersandsDoubled(const std::string& text)
+{
+    std::string doubled;
+    doubled.reserve(text.size());
+    for (const char c : text) {
+        doubled += c;
+        if (c == '&')
+            doubled += c;
+    }
+    return doubled;
+}

@@ -20,3 +20,7 @@ std::string KeptName(const std::string& typed);
 // at most its first 31 code points (a letter and 30 marks, as in Unicode's stream-safe text): a
 // pile of marks on one letter is not a name.
 std::string IsolatedName(const std::string& name);
+
+// The text with each '&' doubled, for a caption that takes a single one to mark a mnemonic: a
+// name in a panel's caption is shown as it is, with no letter underlined.
+std::string WithAmpersandsDoubled(const std::string& text);

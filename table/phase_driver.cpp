@@ -1,4 +1,5 @@
 // Set-up of the table window, the step timers that advance a hand, and closing the window.
+#include "model/name_text.h"
 #include "model/partners_game.h"
 #include "model/settings.h"
 #include "table/control_ids.h"
@@ -18,7 +19,8 @@ bool CTableDlg::OnInitDialog() {
     for (u32 seat = 1; seat <= ShownSeats(); ++seat) {
         ShowSeatControls(seat, false);
         for (u32 slot = 1; slot <= kHandSlots; ++slot) ShowCard(NO_CARD, CardPictureId(seat, slot));
-        if (!g_strPlayerName[seat - 1].empty()) SetDlgItemText(PanelFrameId(seat), DisplayName(seat));
+        if (!g_strPlayerName[seat - 1].empty())
+            SetDlgItemText(PanelFrameId(seat), WithAmpersandsDoubled(DisplayName(seat)));
     }
     SetUpDisplay();
     ShowKittyKeeps(false);

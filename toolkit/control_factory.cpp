@@ -10,6 +10,7 @@
 
 #include "control_text.h"
 #include "dialog_window.h"
+#include "ellipsis_header.h"
 #include "frame_panel.h"
 #include "input_guard.h"
 #include "list_box_widget.h"
@@ -60,6 +61,8 @@ QComboBox* MakeComboBox(QWidget* parent) {
 
 QTableWidget* MakeListView(QWidget* parent) {
     auto* view = new ReportViewWidget(parent);
+    view->setHorizontalHeader(new EllipsisHeader(view));
+    view->horizontalHeader()->setHighlightSections(true);  // as the view's own header does
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(false);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -47,9 +47,11 @@ void FramePanel::paintEvent(QPaintEvent* event) {
     // caption out (the names in it are isolated, so it takes the bidirectional pass) is left
     // to the paints that reach it.
     if (m_caption.isEmpty() || !event->region().intersects(QRect(0, 0, width(), metrics.height()))) return;
+    // A caption wider than its frame ends in an ellipsis before the frame's right edge.
     const int indent = metrics.averageCharWidth();
-    const QRect captionRect(indent, 0, metrics.horizontalAdvance(m_caption) + indent, metrics.height());
+    const QString caption = metrics.elidedText(m_caption, Qt::ElideRight, width() - 3 * indent, Qt::TextShowMnemonic);
+    const QRect captionRect(indent, 0, metrics.horizontalAdvance(caption) + indent, metrics.height());
     painter.fillRect(captionRect, background);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, m_caption);
+    painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, caption);
 }

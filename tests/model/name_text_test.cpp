@@ -137,6 +137,13 @@ TEST(NameText, EveryHostileNameIsShownAsPlainTextInItsIsolate)
     }
 }
 
+TEST(NameText, ACaptionShowsEachAmpersandOfANameAsItIs)
+{
+    EXPECT_EQ(WithAmpersandsDoubled("Tom & Jerry"), "Tom && Jerry");
+    EXPECT_EQ(WithAmpersandsDoubled("&&&"), "&&&&&&");
+    EXPECT_EQ(WithAmpersandsDoubled("Ann"), "Ann");
+}
+
 TEST(NameText, ADisplayNameIsIsolatedAndTheSeatNumberIsNot)
 {
     ResetSettings();
