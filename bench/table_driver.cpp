@@ -32,7 +32,7 @@ void RestPointerOn(QWidget& window) {
 
 }  // namespace
 
-TableDriver::TableDriver(unsigned seed) : m_random(seed) {
+TableDriver::TableDriver(unsigned seed, const std::string& name) : m_random(seed) {
     EnsureTestApplication();
     ManualClock::Install();
     SetTraceSink(nullptr);
@@ -43,6 +43,7 @@ TableDriver::TableDriver(unsigned seed) : m_random(seed) {
     g_nPlayers = 4;
     g_nGameType = 2;
     g_nSides = 2;
+    for (u32 seat = 1; seat <= 4; ++seat) g_strPlayerName[seat - 1] = name;
     OpenTable();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "table/table_dlg.h"
 
@@ -25,7 +26,8 @@ enum class Step {
 
 class TableDriver {
 public:
-    explicit TableDriver(unsigned seed);
+    // Every seat is called `name` when one is given, else the seats are unnamed.
+    explicit TableDriver(unsigned seed, const std::string& name = std::string());
     ~TableDriver();
 
     Step NextStep() const;  // what Run() will do

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "table_driver.h"
@@ -51,11 +52,11 @@ void BM_Step(benchmark::State& state, Step step) {
 
 // One whole game of ten hands or more, every handler timed: the handlers' total and median in
 // hand 1 against hand 10, where the log and the score list are long.
-void BM_WholeGame(benchmark::State& state) {
+void PlayTenHands(benchmark::State& state, const std::string& name) {
     constexpr u32 kLastHand = 10;
     std::vector<double> first, tenth, all;
     for (auto _ : state) {
-        TableDriver driver(kSeed);
+        TableDriver driver(kSeed, name);
         std::vector<double> gameFirst, gameTenth, gameAll;
         std::set<Step> seen;
         bool reachedTheLastHand = false;
@@ -111,6 +112,16 @@ void BM_WholeGame(benchmark::State& state) {
     ReportSpread(state, all);
 }
 
+void BM_WholeGame(benchmark::State& state) { PlayTenHands(state, std::string()); }
+
+// The same game with every seat's name 10,000 characters of mixed directions: a name is shown cut
+// to 40 characters, so the steps take no longer than with short names.
+void BM_TenThousandCharacterNames(benchmark::State& state) {
+    std::string name;
+    while (name.size() < 10000) name += "Ann \u05E9\u05DC\u05D5\u05DD ";
+    PlayTenHands(state, name);
+}
+
 // Enough samples of each for a stable median; the rare steps need the most untimed play between.
 BENCHMARK_CAPTURE(BM_Step, DealTick, Step::kDealTick)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Step, BidTickToPrompt, Step::kBidTick)
@@ -141,6 +152,7 @@ BENCHMARK_CAPTURE(BM_Step, HandResult, Step::kHandResult)
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenThousandCharacterNames)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
