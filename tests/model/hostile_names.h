@@ -5,6 +5,14 @@
 #include <string>
 #include <vector>
 
+inline std::string Repeated(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
 struct HostileName {
     std::string what;
     std::string name;
@@ -35,26 +43,14 @@ inline std::vector<HostileName> HostileNames()
         {"Hebrew", "\u05E9\u05DC\u05D5\u05DD"},
         {"Arabic with digits", "\u0645\u0631\u062D\u0628\u0627 123"},
         {"Hebrew with an override", "\u202D\u05E9\u05DC\u05D5\u05DD"},
-        {"marks stacked 50 deep", "A" +
-                                      [] {
-                                          std::string marks;
-                                          for (int i = 0; i < 50; ++i)
-                                              marks += "\u0301";
-                                          return marks;
-                                      }()},
+        {"marks stacked 50 deep", "A" + Repeated("\u0301", 50)},
         {"zero-width joiners", "Ann\u200D\u200DLee\u200C"},
         {"a joiner alone", "\u200D"},
         {"a family of emoji", "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"},
         {"flags and a skin tone",
          "\U0001F1EB\U0001F1F7\U0001F3F3\uFE0F\u200D\U0001F308\U0001F44D\U0001F3FD"},
         {"10,000 letters", std::string(10000, 'x')},
-        {"10,000 Hebrew letters",
-         [] {
-             std::string letters;
-             for (int i = 0; i < 10000; ++i)
-                 letters += "\u05D0";
-             return letters;
-         }()},
+        {"10,000 Hebrew letters", Repeated("\u05D0", 10000)},
         {"printf directives", "%s %n %d %%"},
         {"Qt directives", "%1 %2 %L1"},
         {"markup", "<b>x</b> &amp; <img src=x>"},

@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string Repeated(const std::string& text, int times)
-{
-    std::string repeated;
-    for (int i = 0; i < times; ++i)
-        repeated += text;
-    return repeated;
-}
-
 const std::string kFamily = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
 const std::string kAcute = "\u0301";
 

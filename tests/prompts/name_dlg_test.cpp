@@ -1,12 +1,12 @@
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTextBoundaryFinder>
 
 #include "hostile_names.h"
 #include "model/characters.h"
 #include "model/name_text.h"
 #include "prompt_fixture.h"
 #include "prompts/name_dlg.h"
+#include "visual_order.h"
 
 namespace {
 constexpr int kNameBox = IDC_NAME_BOX;
@@ -62,23 +62,6 @@ TEST_F(NameDlgTest, OkStoresExactlyTheTextInTheField) {
     }
 }
 
-namespace {
-
-std::string Repeated(const std::string& text, int times) {
-    std::string repeated;
-    for (int i = 0; i < times; ++i) repeated += text;
-    return repeated;
-}
-
-int QtCharacterCount(const std::string& text) {
-    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, QString::fromStdString(text));
-    int count = 0;
-    while (boundaries.toNextBoundary() != -1) ++count;
-    return count;
-}
-
-}  // namespace
-
 // What is typed or pasted goes through the field's own editing, as a person's keys do.
 TEST_F(NameDlgTest, TheFieldRefusesAFortyFirstCharacterAndSaysSo) {
     const std::string marked = "e\u0301\u0301";
@@ -119,9 +102,10 @@ TEST_F(NameDlgTest, TheFieldRefusesAFortyFirstCharacterAndSaysSo) {
 TEST_F(NameDlgTest, TheFieldAndTheTableCountCharactersAlike) {
     for (const HostileName& hostile : HostileNames()) {
         SCOPED_TRACE(hostile.what);
-        EXPECT_EQ(static_cast<int>(CharacterCount(hostile.name)), QtCharacterCount(hostile.name));
+        EXPECT_EQ(static_cast<int>(CharacterCount(hostile.name)),
+                  visual_order::CharacterCount(QString::fromStdString(hostile.name)));
         const std::string kept = KeptName(hostile.name);
-        EXPECT_EQ(static_cast<int>(CharacterCount(kept)), QtCharacterCount(kept));
+        EXPECT_EQ(static_cast<int>(CharacterCount(kept)), visual_order::CharacterCount(QString::fromStdString(kept)));
     }
 }
 

@@ -5,6 +5,7 @@
 // block, between the characters either side of it.
 #include <QFont>
 #include <QGlyphRun>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -12,6 +13,14 @@
 #include <vector>
 
 namespace visual_order {
+
+// How many user-perceived characters Qt finds in the text (its grapheme boundaries).
+inline int CharacterCount(const QString& text) {
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (boundaries.toNextBoundary() != -1) ++count;
+    return count;
+}
 
 // A name's characters in the line, without its marks: [first, end).
 struct NameSpan {

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableWidget>
-#include <QTextBoundaryFinder>
 #include <array>
 
 #include "hostile_names.h"
@@ -15,6 +14,7 @@
 
 namespace {
 
+using visual_order::CharacterCount;
 using visual_order::NameSpans;
 using visual_order::OrderFault;
 using visual_order::ProgramWords;
@@ -24,13 +24,6 @@ struct ShownText {
     std::string text;
     QFont font;  // the font it is drawn in
 };
-
-int CharacterCount(const QString& text) {
-    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (boundaries.toNextBoundary() != -1) ++count;
-    return count;
-}
 
 class HostileNames : public PhaseFixture {
 protected:
