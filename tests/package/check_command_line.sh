@@ -19,13 +19,28 @@ run() {
 
 run --version
 [ "$status" -eq 0 ] || fail "--version exited with $status"
-[ "$(cat "$work/out")" = "quorlin 1.0" ] || fail "--version printed '$(cat "$work/out")'"
+[ "$(head -n1 "$work/out")" = "quorlin 1.0" ] || fail "--version printed '$(head -n1 "$work/out")' first"
+grep -q '^License GPLv3+: ' "$work/out" || fail "--version has no licence line"
 [ ! -s "$work/err" ] || fail "--version wrote to stderr: $(cat "$work/err")"
 
 run --help
 [ "$status" -eq 0 ] || fail "--help exited with $status"
 head -n1 "$work/out" | grep -q '^Usage: quorlin ' || fail "--help does not start with the usage line"
 [ ! -s "$work/err" ] || fail "--help wrote to stderr: $(cat "$work/err")"
+
+awk 'length > 79 { exit 1 }' "$work/out" || fail "--help has lines over 79 columns"
+
+# Output that cannot be written is an error, said on stderr.
+for option in --help --version; do
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" "$option" >/dev/full 2>"$work/err"
+  status=$?
+  [ "$status" -eq 1 ] || fail "$option >/dev/full exited with $status, not 1"
+  grep -q '^quorlin: write error' "$work/err" || fail "$option >/dev/full said: $(cat "$work/err")"
+done
+
+run --
+[ "$status" -eq 1 ] && grep -q '^quorlin: cannot open a display' "$work/err" ||
+  fail "-- alone was not taken as the end of the options: $status, $(cat "$work/err")"
 
 for refused in --bogus stray-argument; do
   run "$refused"

@@ -36,7 +36,7 @@ diff -u "$work/installed.list" "$work/packaged.list" || fail "the package's file
 
 dpkg-deb --extract "$deb" "$work/root"
 program=$work/root/usr/bin/quorlin
-[ "$("$program" --version)" = "quorlin $version" ] || fail "the packed program does not answer --version"
+[ "$("$program" --version | head -n1)" = "quorlin $version" ] || fail "the packed program does not answer --version"
 # The program looks beside itself, then in ../share/quorlin/ from its own directory.
 [ -f "$(dirname "$program")/../share/quorlin/MarlGame.html" ] || fail "no help page in the installed data directory"
 [ ! -e "$(dirname "$program")/MarlGame.html" ] || fail "a help page beside the installed program would shadow the data directory's"

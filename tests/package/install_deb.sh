@@ -22,7 +22,7 @@ trap 'dpkg --purge quorlin >/dev/null' EXIT
 apt-get install --simulate --no-install-recommends "$deb" >/dev/null || fail "apt cannot resolve the package"
 dpkg -i "$deb" || { echo "FAILED: dpkg -i"; exit 1; }
 
-[ "$(/usr/bin/quorlin --version)" = "quorlin $version" ] || fail "/usr/bin/quorlin --version"
+[ "$(/usr/bin/quorlin --version | head -n1)" = "quorlin $version" ] || fail "/usr/bin/quorlin --version"
 dpkg -L quorlin | grep -qx /usr/share/quorlin/MarlGame.html || fail "the help page is not the package's"
 [ -f /usr/bin/../share/quorlin/MarlGame.html ] || fail "the help page is not where the program looks"
 [ "$(man -w quorlin)" = /usr/share/man/man6/quorlin.6.gz ] || fail "man does not find quorlin(6)"
