@@ -2,4 +2,5 @@
 // Names the application object and gives it the program's icon, the same for the program and
 // for the tests' application.
 constexpr char kProgramName[] = "quorlin";
+constexpr char kDesktopEntryName[] = "org.quorlin.quorlin";  // its desktop entry, without ".desktop"
 void ApplyProgramIdentity();

@@ -214,6 +214,25 @@ def expect_exact_title(title):
         raise Failure('no X window titled exactly "%s"; the titles are %s' % (title, x_titles()))
 
 
+DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shell",
+                             "org.quorlin.quorlin.desktop")
+
+
+def expect_tied_to_entry():
+    """Every shown window's X11 class is the desktop entry's StartupWMClass, which task bars and
+    docks match to find the entry and its icon."""
+    with open(DESKTOP_ENTRY, encoding="utf-8") as entry:
+        classes = re.findall(r"^StartupWMClass=(.*)$", entry.read(), re.MULTILINE)
+    if len(classes) != 1:
+        raise Failure("the desktop entry has %d StartupWMClass lines" % len(classes))
+    for window in visible_x_windows():
+        wm_class = subprocess.run(["xprop", "-id", window, "WM_CLASS"], capture_output=True, text=True).stdout
+        found = re.findall(r'"([^"]*)"', wm_class)
+        if len(found) != 2 or found[1] != classes[0]:
+            raise Failure("window %s has %s, not the class %s" % (window, wm_class.strip(), classes[0]))
+    log("WM_CLASS matches StartupWMClass=%s" % classes[0])
+
+
 CARD_NAME = re.compile(r"\b(Ace|Two|Three|Four|Five|Six|Seven|Eight|Nine|Ten|Jack|Queen|King) of "
                        r"(clubs|diamonds|hearts|spades)\b")
 
@@ -408,6 +427,7 @@ def about_box(program, launcher):
 def play(program):
     launcher = program.window("Quorlin")
     expect_exact_title("Quorlin")
+    expect_tied_to_entry()
     expect(launcher, pyatspi.ROLE_PUSH_BUTTON, ["Pick Names", "Start game", "Help", "Exit"])
     expect(launcher, pyatspi.ROLE_CHECK_BOX, ["Show all cards", "Double Shoots"])
     program.screenshot("launcher")
