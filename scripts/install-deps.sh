@@ -10,6 +10,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   at-spi2-core dbus-x11 python3-pyatspi
   appstream desktop-file-utils man-db groff-base
+  debhelper dpkg-dev lintian
 )
 missing=()
 for p in "${packages[@]}"; do

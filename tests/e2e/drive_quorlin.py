@@ -215,7 +215,7 @@ def expect_exact_title(title):
 
 
 DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shell",
-                             "org.quorlin.quorlin.desktop")
+                             "org.quorlin.quorlin.desktop.in")
 
 
 def expect_tied_to_entry():
