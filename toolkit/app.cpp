@@ -9,6 +9,7 @@
 
 #include "app_identity.h"
 #include "display_check.h"
+#include "interface_font.h"
 #include "res/artwork.h"
 
 void ApplyProgramIdentity() {
@@ -19,6 +20,7 @@ void ApplyProgramIdentity() {
     // bars and docks look up for the icon (on X11 through the entry's StartupWMClass).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntryName));
     QApplication::setWindowIcon(ProgramIcon());  // drawn only when a window first shows it
+    KeepInterfaceFontProportional();
 }
 
 int CWinApp::Run(int argc, char** argv) {
