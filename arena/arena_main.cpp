@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorlin-arena: headless duplicate games between computer players, and their figures.
 #include <algorithm>
 #include <cerrno>

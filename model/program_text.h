@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What both programs print on their command line: the version notice, and output that fails
 // when it cannot be written.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from debian/ with dpkg-buildpackage, in a copy of the tree so that
 # nothing is written beside the repository, and puts the .deb files, .buildinfo and .changes in
 # the given directory. DEB_BUILD_OPTIONS is passed on; unset, the build skips the tests (the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CI's package checks: builds the Debian package twice with the same SOURCE_DATE_EPOCH and
 # requires the same .deb, runs lintian (no error, no warning), checks the package's fields and
 # files, and installs and removes it where that is allowed (tests/package/install_deb.sh).

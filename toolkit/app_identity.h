@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names the application object and gives it the program's icon and a proportional interface
 // font, the same for the program and for the tests' application.

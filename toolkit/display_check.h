@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the window system the program is about to use can be reached, asked before the
 // application object exists: Qt aborts when it has no plugin for its platform or cannot open the

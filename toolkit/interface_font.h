@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The font of the program's menus, message boxes and the title bars Qt draws itself.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the opening of a game on the built program as a user would, under a real X server.
 
 Input goes in through xdotool (mouse clicks and key presses); what the windows show is read

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built program on a private X server with its own session and accessibility buses,
 # and drives it there. Usage: run_e2e.sh <program> <screenshot directory>
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the name prompt keeps of a typed name, and how a name is isolated for showing.
 #include <gtest/gtest.h>
 

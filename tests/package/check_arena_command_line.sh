@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quorlin-arena's command line: --help and --version answer, both option forms are read, and a
 # value out of range or an unknown option is refused in one line with status 2, before any game.
 # Usage: check_arena_command_line.sh <program>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line, run with no display at all: --help and --version answer, anything
 # unknown is refused in one line with status 2, Qt's own options still reach Qt, and a platform
 # Qt could not start is the program's own one line with status 1.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A package built from debian/: its control fields, exactly the files it should hold, and the
 # packed programs answer and find the help page where they look for it.
 # Usage: check_deb.sh <package directory> <version>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page formats without a single warning from man and groff.
 # Usage: check_manual_page.sh <page> [further section that it must have]...
 set -uo pipefail

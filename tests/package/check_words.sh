@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the program says about itself in every place a user or a package tool reads it: none of
 # them may still say what stopped being true when computer seats came (one person at every seat,
 # a program that never decides for a seat), and each must say what the program is now.

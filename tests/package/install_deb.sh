@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On CI as root: installs the package with dpkg, runs the installed programs, finds
 # the help page and the manual pages, and removes the package again so the machine is left as it was.
 # Usage: install_deb.sh <package directory> <version>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help page's statements about the launcher, read from the page itself and checked against
 // the launcher's rules, so that the page cannot drift from the program unnoticed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which platform the program would use, and whether it can open that platform's display.
 #include <gtest/gtest.h>
 

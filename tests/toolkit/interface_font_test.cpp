@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface font on a system whose only fonts are the Liberation family (the package's
 // dependency): fontconfig answers Qt's default family with Liberation Mono there, and menus and
 // message boxes would be monospaced. Its own program, as fontconfig is read once per process.
