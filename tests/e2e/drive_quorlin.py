@@ -186,8 +186,8 @@ def visible_x_windows():
                           capture_output=True, text=True).stdout.split()
 
 
-def focus(window_name):
-    """Gives the X window of that title the keyboard, as there is no window manager to do it."""
+def x_window(window_name):
+    """The X window of that title, once it is mapped."""
     # The X title may carry the program's name after the window's own. The X window can be
     # mapped a little after the accessibility bus reports the window, so look until it is.
     # A player's name is titled between isolate marks.
@@ -196,8 +196,27 @@ def focus(window_name):
     def x_windows():
         return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
                               capture_output=True, text=True).stdout.split()
-    ids = wait_for('the X window "%s"' % window_name, x_windows)
-    subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], check=True)
+    return wait_for('the X window "%s"' % window_name, x_windows)[-1]
+
+
+def focus(window_name):
+    """Gives the X window of that title the keyboard, as there is no window manager to do it."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_window(window_name)], check=True)
+
+
+def expect_painted(window_name):
+    """The window shows its content as it is first shown, with no window manager to make it
+    paint again: what the X server holds for it is not all one colour."""
+    window = x_window(window_name)
+
+    def colours():
+        count = subprocess.run(["import", "-window", window, "-format", "%k", "info:"],
+                               capture_output=True, text=True).stdout.strip()
+        return int(count) > 1 if count.isdigit() else False
+    try:
+        wait_for('window "%s" to show its content' % window_name, colours, timeout=5)
+    except Failure:
+        raise Failure('the X window of "%s" is one colour: it was never painted' % window_name)
 
 
 def x_titles():
@@ -295,6 +314,7 @@ def bid_by_keys(program):
     dee = NAMES["Opponent 2 name"]
     first = program.window(dee, timeout=DEAL_TIMEOUT)
     expect_exact_title("\u2068" + dee + "\u2069")  # a name is shown between its isolate marks, a title's too
+    expect_painted(dee)
     program.screenshot("table")
     focus(dee)
     wait_for('"Pass" focused in the bid prompt', lambda: (focused_in(first) or first).name == "Pass")
@@ -310,6 +330,7 @@ def bid_by_keys(program):
         keys("Return")
         program.window_gone(name)
     trump = program.window(dee)
+    expect_painted(dee)
     focus(dee)
     wait_for('"Clubs" focused in the trump prompt', lambda: (focused_in(trump) or trump).name == "Clubs")
     keys("Down", "Down", "space")  # no suit is chosen yet: the arrows move, Space chooses
@@ -379,6 +400,7 @@ def end_game_by_keys(program):
         question = program.window(app_name)
         expect_exact_title(app_name)
         expect(question, pyatspi.ROLE_LABEL, ["End this game?"])
+        expect_painted(app_name)
         focus(app_name)
         keys(answer)
         program.window_gone(app_name)
@@ -395,6 +417,7 @@ def pick_names(program, launcher):
         if number == 0:
             expect(prompt, pyatspi.ROLE_LABEL, ["Enter name or pick from list"])
             expect(prompt, pyatspi.ROLE_PUSH_BUTTON, ["OK", "Cancel"])
+            expect_painted(caption)
             program.screenshot("name_prompt")
         expect_exact_title(caption)
         focus(caption)
@@ -418,6 +441,7 @@ def about_box(program, launcher):
     keys("Down", "Return")
     about = program.window("About Quorlin")
     expect_exact_title("About Quorlin")
+    expect_painted("About Quorlin")
     expect(about, pyatspi.ROLE_LABEL, ["Quorlin Version 1.0"])
     expect(about, pyatspi.ROLE_PUSH_BUTTON, ["OK"])
     program.screenshot("about_box")
@@ -429,6 +453,7 @@ def play(program):
     launcher = program.window("Quorlin")
     expect_exact_title("Quorlin")
     expect_tied_to_entry()
+    expect_painted("Quorlin")
     expect(launcher, pyatspi.ROLE_PUSH_BUTTON, ["Pick Names", "Start game", "Help", "Exit"])
     expect(launcher, pyatspi.ROLE_CHECK_BOX, ["Show all cards", "Double Shoots"])
     program.screenshot("launcher")
@@ -440,6 +465,7 @@ def play(program):
     started = time.monotonic()
     table = program.window("Marl")
     expect_exact_title("Marl")
+    expect_painted("Marl")
     program.window(NAMES["Opponent 2 name"], timeout=DEAL_TIMEOUT)
     # Timers never fire early, so a deal faster than its steps at the usual pace proves --pace took.
     dealt = time.monotonic() - started
