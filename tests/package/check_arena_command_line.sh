@@ -25,8 +25,9 @@ for option in --help --version; do
   [ $? -eq 1 ] && grep -q '^quorlin-arena: write error' "$work/err" || fail "$option >/dev/full: $(cat "$work/err")"
 done
 
-# Two games, the smallest match, in each option form.
-for arguments in "--games=2 --seed=5 --jobs=2 --side-a=baseline" "--games 2 --seed 5 --side-a baseline --side-b=strong --"; do
+# Two games, the smallest match, in each option form; baseline players, as the strong one is
+# slow in the sanitizer build and its play is not what this checks.
+for arguments in "--games=2 --seed=5 --jobs=2 --side-a=baseline" "--games 2 --seed 5 --side-a baseline --side-b=baseline --"; do
   # shellcheck disable=SC2086
   run $arguments
   [ "$status" -eq 0 ] && grep -q '^2 games (1 duplicate deals), seed 5: ' "$work/out" ||
