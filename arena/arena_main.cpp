@@ -1,34 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorlin-arena: headless duplicate games between computer players, and their figures.
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "arena/match.h"
+#include "model/program_text.h"
 
 namespace {
-void Usage(FILE* out) {
-    std::fprintf(out,
-                 "Usage: quorlin-arena [--games N] [--seed S] [--side-a KIND] [--side-b KIND] [--jobs J]\n"
-                 "  KIND is strong or baseline (default: strong against baseline).\n"
-                 "  Every deal is played twice with the sides swapping seats.\n");
-}
+constexpr char kProgram[] = "quorlin-arena";
 
-bool ParseKind(const char* text, PlayerKind* kind) {
-    if (std::strcmp(text, "strong") == 0)
+constexpr char kUsage[] =
+    "Usage: quorlin-arena [OPTION]...\n"
+    "Plays whole games of Marl between two kinds of computer player, every deal\n"
+    "twice with the sides swapping seats, and prints side A's share of the games.\n"
+    "\n"
+    "      --games=N       games to play, 1 to 100000000, rounded up to an even\n"
+    "                      number (default 2000)\n"
+    "      --seed=S        the first deal's seed, 0 to 18446744073709551615\n"
+    "                      (default 1)\n"
+    "      --side-a=KIND   side A's player, strong or baseline (default strong)\n"
+    "      --side-b=KIND   side B's player, strong or baseline (default baseline)\n"
+    "      --jobs=J        games played at once, 1 to 1024 (default 1)\n"
+    "  -h, --help          show this help and exit\n"
+    "      --version       show the version and exit\n"
+    "\n"
+    "Each option's value may also follow it as the next argument.\n";
+
+bool ParseKind(const std::string& text, PlayerKind* kind) {
+    if (text == "strong")
         *kind = PlayerKind::Strong;
-    else if (std::strcmp(text, "baseline") == 0)
+    else if (text == "baseline")
         *kind = PlayerKind::Baseline;
     else
         return false;
     return true;
 }
 
-bool ParseNumber(const char* text, unsigned long long* value) {
-    char* end = nullptr;
-    *value = std::strtoull(text, &end, 10);
-    return end != text && *end == '\0';
+// A plain decimal number from low to high; no sign, no spaces, no wrapping round.
+bool ParseNumber(const std::string& text, std::uint64_t low, std::uint64_t high, std::uint64_t* value) {
+    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    const unsigned long long number = std::strtoull(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || number < low || number > high) return false;
+    *value = number;
+    return true;
+}
+
+// One option taking a value: it stores the value in the settings, or says what it takes.
+struct ValueOption {
+    const char* name;
+    const char* takes;  // for the refusal: "--NAME takes ..., not 'VALUE'"
+    std::function<bool(const std::string& value, MatchSettings* settings)> apply;
+};
+
+std::function<bool(const std::string&, MatchSettings*)> Number(std::uint64_t low, std::uint64_t high,
+                                                               u32 MatchSettings::*field) {
+    return [=](const std::string& text, MatchSettings* settings) {
+        std::uint64_t value = 0;
+        if (!ParseNumber(text, low, high, &value)) return false;
+        settings->*field = static_cast<u32>(value);
+        return true;
+    };
+}
+
+const std::vector<ValueOption>& ValueOptions() {
+    static const std::vector<ValueOption> options = {
+        {"games", "a whole number from 1 to 100000000", Number(1, 100000000, &MatchSettings::games)},
+        {"seed", "a whole number from 0 to 18446744073709551615",
+         [](const std::string& text, MatchSettings* settings) {
+             return ParseNumber(text, 0, UINT64_MAX, &settings->seed);
+         }},
+        {"side-a", "strong or baseline",
+         [](const std::string& text, MatchSettings* settings) { return ParseKind(text, &settings->sideA); }},
+        {"side-b", "strong or baseline",
+         [](const std::string& text, MatchSettings* settings) { return ParseKind(text, &settings->sideB); }},
+        {"jobs", "a whole number from 1 to 1024", Number(1, 1024, &MatchSettings::jobs)},
+    };
+    return options;
+}
+
+enum class Parsed { Run, Help, Version, Refused };
+
+// Reads the options into the settings; a refusal is said on stderr in one line.
+Parsed ParseOptions(int argc, char** argv, MatchSettings* settings) {
+    const auto refuse = [](const std::string& why) {
+        std::fprintf(stderr, "%s: %s (see %s --help)\n", kProgram, why.c_str(), kProgram);
+        return Parsed::Refused;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--") {
+            if (i + 1 < argc) return refuse("unexpected argument '" + std::string(argv[i + 1]) + "'");
+            break;
+        }
+        if (argument == "--help" || argument == "-h") return Parsed::Help;
+        if (argument == "--version") return Parsed::Version;
+        if (argument.rfind("--", 0) != 0) return refuse("unexpected argument '" + argument + "'");
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        const auto& options = ValueOptions();
+        const auto option = std::find_if(options.begin(), options.end(),
+                                         [&name](const ValueOption& known) { return name == known.name; });
+        if (option == options.end()) return refuse("unknown option '" + argument + "'");
+        if (equals == std::string::npos && i + 1 == argc) return refuse("option '" + argument + "' needs a value");
+        const std::string value = equals == std::string::npos ? argv[++i] : argument.substr(equals + 1);
+        if (!option->apply(value, settings)) {
+            return refuse("--" + name + " takes " + option->takes + ", not '" + value + "'");
+        }
+    }
+    return Parsed::Run;
 }
 
 const char* KindName(PlayerKind kind) { return kind == PlayerKind::Strong ? "strong" : "baseline"; }
@@ -40,37 +127,11 @@ double Percent(std::uint64_t part, std::uint64_t whole) {
 
 int main(int argc, char** argv) {
     MatchSettings settings;
-    for (int i = 1; i < argc; ++i) {
-        const char* option = argv[i];
-        if (std::strcmp(option, "--help") == 0) {
-            Usage(stdout);
-            return 0;
-        }
-        if (i + 1 >= argc) {
-            Usage(stderr);
-            return 2;
-        }
-        const char* value = argv[++i];
-        unsigned long long number = 0;
-        const bool isNumber = ParseNumber(value, &number);
-        bool ok = true;
-        if (std::strcmp(option, "--games") == 0 && isNumber && number > 0)
-            settings.games = static_cast<u32>(number);
-        else if (std::strcmp(option, "--seed") == 0 && isNumber)
-            settings.seed = number;
-        else if (std::strcmp(option, "--jobs") == 0 && isNumber && number > 0)
-            settings.jobs = static_cast<u32>(number);
-        else if (std::strcmp(option, "--side-a") == 0)
-            ok = ParseKind(value, &settings.sideA);
-        else if (std::strcmp(option, "--side-b") == 0)
-            ok = ParseKind(value, &settings.sideB);
-        else
-            ok = false;
-        if (!ok) {
-            std::fprintf(stderr, "quorlin-arena: bad option %s %s\n", option, value);
-            Usage(stderr);
-            return 2;
-        }
+    switch (ParseOptions(argc, argv, &settings)) {
+    case Parsed::Help: return PrintOrComplain(kUsage, kProgram) ? 0 : 1;
+    case Parsed::Version: return PrintOrComplain(VersionNotice(kProgram), kProgram) ? 0 : 1;
+    case Parsed::Refused: return 2;
+    case Parsed::Run: break;
     }
 
     const u32 games = settings.games + settings.games % 2;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A duplicate match between two kinds of player: every deal seed is played twice, the sides
 // swapping seats, so that neither side owes its result to the cards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole games on the model with a computer player at every seat, calling the game in the order
 // the table window does. Each hand's cards come from its own seeded shuffle, so two games with the

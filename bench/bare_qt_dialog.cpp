@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of start-up for any Qt 6 Widgets program: a small dialog with a label and two
 // buttons, shown as soon as the application object exists. startup.sh runs it beside the program.
 #include <QApplication>

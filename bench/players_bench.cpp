@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decision time of the strong computer player per kind of decision, on one core, over views
 // collected from seeded games: the mean per decision, and its median and worst as counters.
 // Views of plays with a single legal card are left out: those are answered without a search.

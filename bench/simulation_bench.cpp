@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole seeded games through the model, measured in hands per second.
 #include <benchmark/benchmark.h>
 

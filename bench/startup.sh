@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up: the time from exec to the first mapped window, for the program and for a bare Qt 6
 # dialog, on a private Xvfb, the two alternated so that both see the same machine. Prints each
 # one's median and their ratio.

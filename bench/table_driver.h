@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays games on the real table window, offscreen and on the manual clock, one step handler at a
 // time: timer ticks are fired by advancing the clock, prompts are answered by the modal driver and

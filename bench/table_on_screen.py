@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How soon the table is on screen after "&Start game": from the click, or from Alt+S, to the
 table's window being mapped and to the end of the drawing of its first frame.
 

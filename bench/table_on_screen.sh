@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "&Start game" to the table on screen: from the click, and from Alt+S, to the table's window
 # mapped and its first frame drawn, on a private Xvfb; the program is started afresh for each run.
 # Prints the medians.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's step handlers on the real window (offscreen, manual clock): how long a person waits
 // after each timer tick or button, by phase, and whether a game's later hands are slower.
 #include <benchmark/benchmark.h>

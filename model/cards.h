@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Card codes, the two ranking tables and the small card helpers.
 #include <cstdint>

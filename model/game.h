@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game state of one table window: hands, kitty, counts, flags, trick, trumps, bid, game end.
 // Members are public because the table's phases read and write them directly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes a diagnostic line from a format known at compile time: its literal pieces are copied with
 // sizes the compiler knows, and each "{}" takes the next argument (a decimal integer or a text).

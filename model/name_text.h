@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player's name as the name prompt keeps it and as the table shows it. Names are UTF-8.
 #include <cstddef>

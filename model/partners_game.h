@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Four players in two partnerships: seats 1 and 3 against seats 2 and 4, play order 1, 4, 3, 2.
 #include "game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Range checks shared by the model's sources: an argument out of range never indexes an array.
 #include "model/game.h"

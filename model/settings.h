@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Program-wide settings written by the launcher (and the command line) and read by the table;
 // nothing is saved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One search shared by the finders: the slot of the highest or lowest ranked card among those a
 // filter accepts, the earlier slot winning on equal positions.

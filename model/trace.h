@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Diagnostic lines, handed to a sink that the program points at the debug channel and tests point
 // at a recorder. They never change state. Their formats are compiled with the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simple computer player: counts its top trumps to bid, names its strongest suit, keeps what
 // the discard suggestion ticks and plays the table's suggested card, else the highest card that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sets of cards as 52-bit masks, and the rules of rank and following over them, tabulated once
 // per trump suit from the model's own operations so the search never scans a ranking row.

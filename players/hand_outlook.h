@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Imagined hands before the play: the unseen cards dealt at random, the discards and the draw
 // played out, and the play solved, so that a bid, a trump suit or a keep can be judged by what

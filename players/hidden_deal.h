@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random deals of the cards a seat cannot see, consistent with what it knows.
 #include <random>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exhaustive alpha-beta search of the rest of a hand's play with every hand known: the value of
 // each position is the hand's score difference for team 0 (seats 1 and 3), contract included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game object holding only what a seat's view holds, so that the model's own operations
 // (legal plays, the discard and follow suggestions) can answer for that seat. It writes no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One decision per decision a seat makes at the table. Every answer is legal under the rules:
 // the caller may rely on it without checking.

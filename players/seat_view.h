@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one seat can know about the hand in progress, and the record of the hand's public events
 // that it is built from. A computer player decides from a SeatView only, never from the game.

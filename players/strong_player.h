@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The strong computer player: every decision is judged on many random deals of the cards it
 // cannot see, consistent with what its seat knows, each solved exactly; it takes what scores best

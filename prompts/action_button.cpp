@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bright green block with the caption in black; no border or pushed look. The keyboard focus
 // is marked, since a turn is played from the keyboard and Enter presses only the focused button.
 #include "action_button.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table's action buttons: a green block with the caption in black, with a focus mark.
 #include "toolkit/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one-second nudge of the bid and trump prompts: a single Alt key press to the prompt itself,
 // so that its mnemonics show without the user touching the keyboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prompt in which the user names trumps for the high bidder.
 #include "model/cards.h"  // u32

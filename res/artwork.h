@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's pictures, drawn with QPainter: card faces, back, blank card, icon.
 #include <QIcon>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paints the card pictures in logical pixels (kCardWidth x kCardHeight) onto any painter.
 #include <QPainter>

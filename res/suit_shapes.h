@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Outlines of the four suit symbols, drawn rather than taken from a font so every machine
 // shows the same shapes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table window's controls by seat and role: the one list of their ids. The table template
 // places them, and the table finds a seat's controls through it.

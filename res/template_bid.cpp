@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Template 130, the bid prompt. No system menu, so no close box.
 #include "resource_ids.h"
 #include "template_list.h"

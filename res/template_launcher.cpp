@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Template 102, the launcher.
 #include "resource_ids.h"
 #include "template_list.h"

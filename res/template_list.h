@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's dialog templates, one definition file each; FindDialogTemplate looks them up.
 #include "templates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Template 129, the table window: six seat panels around the kitty and the trick area, the score
 // list and the message log to the right. Positions in dialog units.
 #include "table_ids.h"

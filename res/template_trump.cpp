@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Template 131, the trump prompt. No system menu, so no close box.
 #include "resource_ids.h"
 #include "template_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialog templates as data: every control with its id, kind, text, position and style, in dialog
 // units. Pure data; the toolkit turns a template into a window.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the dev preset into build/ (or the asan preset into build-sanitize/ with
 # --sanitize). Extra arguments go to the build tool, e.g. --target quorlin.
 set -euo pipefail

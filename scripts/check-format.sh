@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lists the C++ files whose layout differs from .clang-format and exits 1 if there are any;
 # --diff also shows the differences. Changes nothing.
 set -euo pipefail

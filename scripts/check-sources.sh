@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lists every C++ source that no CMakeLists.txt in its folder or above names, and exits 1 if there
 # are any: the source lists are written out by hand, and a test file left off one is never built.
 set -euo pipefail

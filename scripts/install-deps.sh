@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the build, the tests and the program need.
 # Runs as root (CI) or through sudo (a user's machine); does nothing when all are present.
 set -euo pipefail
@@ -10,6 +11,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   at-spi2-core dbus-x11 python3-pyatspi
   appstream desktop-file-utils man-db groff-base
+  debhelper dpkg-dev lintian
 )
 missing=()
 for p in "${packages[@]}"; do

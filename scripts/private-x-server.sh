@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that need an X server of their own: the end-to-end test and the start-up
 # benchmarks. Bash.
 #

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+#include "model/program_text.h"
+
 namespace {
 
 // The options Qt reads itself, each with one dash or two.
@@ -57,6 +59,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine parsed;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (argument == "--") {
+            // The end of the options; the program takes no other arguments.
+            if (i + 1 < arguments.size()) return Refuse("unexpected argument '" + arguments[i + 1] + "'");
+            break;
+        }
         if (argument == "--help" || argument == "-h") return {CommandLine::Action::ShowHelp, {}, 0};
         if (argument == "--version") return {CommandLine::Action::ShowVersion, {}, 0};
         if (argument == "--pace" || argument.rfind("--pace=", 0) == 0) {
@@ -86,18 +93,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string UsageText() {
+    // Every line within 79 columns, for an 80-column terminal.
     return "Usage: quorlin [OPTION]...\n"
-           "A card table for the game of Marl: four seats in two partnerships, played from one screen.\n"
+           "A card table for Marl, a trick-taking game for four seats in two partnerships\n"
+           "with bidding: play against computer seats, or share one screen with others.\n"
            "\n"
            "  -h, --help          show this help and exit\n"
            "      --version       show the version and exit\n"
-           "      --pace=MS       the table's pause between dealing or drawing each card and between\n"
-           "                      turns, in milliseconds from 10 to 10000 (default 500)\n"
+           "      --pace=MS       the table's pause between dealing or drawing each card\n"
+           "                      and between turns, in milliseconds from 10 to 10000\n"
+           "                      (default 500)\n"
            "  -platform NAME      Qt's platform plugin, such as xcb, wayland or offscreen\n"
            "  -style NAME         Qt's widget style, such as Fusion\n"
            "\n"
-           "Qt's other standard options are accepted as well. The rules of Marl are in the help\n"
-           "page that the launcher's Help button opens; see also quorlin(6).\n";
+           "Qt's other standard options are accepted as well. The rules of Marl are in\n"
+           "the help page that the launcher's Help button opens; see also quorlin(6).\n";
 }
 
-std::string VersionText() { return "quorlin " QUORLIN_VERSION "\n"; }
+std::string VersionText() { return VersionNotice("quorlin"); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the command line asks for. Qt's own options go through to Qt untouched; the program adds
 // --help, --version and --pace and refuses anything else, all before a window system is needed.

@@ -1,5 +1,6 @@
 #include "help_file.h"
 
+#include "model/format.h"
 #include "toolkit/app.h"
 #include "toolkit/dialog.h"
 
@@ -22,6 +23,11 @@ void ShowHelp(CDialog& owner, const HelpPlaces& places) {
         owner.MessageBox("Cannot find help file", "Error");
         return;
     }
-    // Whether the desktop managed to show it is not ours to know.
-    places.open(path);
+    // A handler that starts but then fails (a browser that will not open the page) is not ours to
+    // see; no handler at all is, and then the page is still there for the user to open by hand.
+    if (!places.open(path)) {
+        owner.MessageBox(
+            Format("Cannot open the help page: no program is set to open web pages. The page is at %s.", path.c_str()),
+            "Error");
+    }
 }

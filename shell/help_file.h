@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding and opening the help page.
 #include <functional>
@@ -12,7 +13,7 @@ struct HelpPlaces {
     std::string executableDirectory;  // with a trailing separator; empty when unknown
     std::string dataDirectory;        // with a trailing separator
     std::function<bool(const std::string& path)> exists;
-    std::function<bool(const std::string& path)> open;
+    std::function<bool(const std::string& path)> open;  // false: no program to open it with
 
     static HelpPlaces OfThisProgram();  // the real directories, files and desktop
 };
@@ -21,5 +22,6 @@ struct HelpPlaces {
 // directory is unknown or the page is in neither place.
 std::string FindHelpFile(const HelpPlaces& places);
 
-// Opens the help page with the desktop's handler, or tells the user it cannot be found.
+// Opens the help page with the desktop's handler, or tells the user it cannot be found or that
+// nothing is set to open it.
 void ShowHelp(CDialog& owner, const HelpPlaces& places);

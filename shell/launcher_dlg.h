@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's main window: players, game type, options and names, then "&Start game".
 #include "help_file.h"

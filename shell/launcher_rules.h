@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The launcher's rules, apart from its window: which game types fit a number of players, which
 // one is kept when the number changes, and in which order Pick Names asks the seats.

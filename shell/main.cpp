@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "game_app.h"
+#include "model/program_text.h"
 #include "model/settings.h"
 #include "model/trace.h"
 #include "toolkit/debug_channel.h"
@@ -12,8 +13,8 @@ int main(int argc, char** argv) {
     // Answered before the toolkit starts, so they work without a display.
     const CommandLine commandLine = ParseCommandLine({argv + (argc > 0 ? 1 : 0), argv + argc});
     switch (commandLine.action) {
-    case CommandLine::Action::ShowHelp: std::fputs(UsageText().c_str(), stdout); return 0;
-    case CommandLine::Action::ShowVersion: std::fputs(VersionText().c_str(), stdout); return 0;
+    case CommandLine::Action::ShowHelp: return PrintOrComplain(UsageText(), "quorlin") ? 0 : 1;
+    case CommandLine::Action::ShowVersion: return PrintOrComplain(VersionText(), "quorlin") ? 0 : 1;
     case CommandLine::Action::Refuse:
         std::fprintf(stderr, "quorlin: %s (see quorlin --help)\n", commandLine.error.c_str());
         return 2;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays whole games through the model in the order the table window calls it, with a seeded
 // shuffled deck and random (always legal) choices for every seat. Shared by the simulation test,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names screen readers give the seats' controls. They follow what is on screen: a box names
 // the card above it and what it does to it ("Keep" or "Play") only while the box and the card's
 // face are shown, and the action button says what it does now.

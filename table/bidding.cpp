@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One seat's bid per tick, from the seat after the dealer round to the dealer.
 #include "model/format.h"
 #include "model/settings.h"

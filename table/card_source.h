@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table's random source: the standard generator, seeded once per run from the clock.
 // Tests seed it or stack the cards it gives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the table ends its game, so while the game is on the player is asked first: one stray
 // key must not lose a game.
 #include "table/table_dlg.h"

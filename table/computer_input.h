@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A computer at a seat: it decides from what its seat can see, never from the game itself, and
 // thinks on a worker thread during its step's pause so that the window stays responsive.

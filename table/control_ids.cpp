@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which control shows what, looked up in the table template's list of ids.
 #include "control_ids.h"
 

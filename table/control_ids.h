@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which control shows what: the mapping from a seat (0 = kitty) and a slot to a control id,
 // read from the table template's list of ids. Each returns 0 for a seat or slot it has none for.

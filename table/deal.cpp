@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new hand and its deal: one card per tick to the seats and the kitty, three each and the
 // kitty's three, then two more each.
 #include <algorithm>

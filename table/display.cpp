@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing cards and the seat panels, hands and kitty.
 #include "control_ids.h"
 #include "model/settings.h"

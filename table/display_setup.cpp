@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up of the score list and the side names.
 #include <algorithm>
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw: after the discards, one card per tick into the slots they emptied, seat by seat
 // from the first seat that draws up to the dealer.
 #include "model/settings.h"

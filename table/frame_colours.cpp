@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours of the seat frames: they mark whose turn it is to bid, and the high bidder until
 // trumps are named. They follow the table's state, so any repaint shows the same thing.
 #include "control_ids.h"

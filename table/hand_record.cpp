@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of the hand's public events that the phases keep beside the game: the bids, the
 // plays, and here each seat's discards.
 #include "table/control_ids.h"

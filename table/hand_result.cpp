@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a trick, the hand's result in the log and the score list, and the game's end.
 #include <algorithm>
 

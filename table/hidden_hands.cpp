@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the screen shows of the hands when some seats are played by the computer: nobody looks
 // at a computer's cards, and a person alone at the table looks only at their own.
 #include "model/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message log and the texts of the score list.
 #include "model/format.h"
 #include "table_dlg.h"

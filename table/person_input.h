@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A person at the screen: bids and trumps in a prompt beside the seat's panel, keeps and plays
 // with the seat's boxes and action button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Set-up of the table window, the step timers that advance a hand, and closing the window.
 #include "model/name_text.h"
 #include "model/partners_game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One card per turn: the seat is offered its legal cards, one pre-selected where the choice is
 // plain, and plays with its action button.
 #include "model/format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seat's boxes and action button, and the input behind each seat: clicks go to the phase
 // that waits for them; a seat is a person's unless the program's setting gives it the computer.
 #include "table/computer_input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a seat's decisions come from. The table asks a seat's input at each of its turns; a
 // person answers through the prompts and the seat's boxes and action button, and any other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two modes of the seat panels: boxes mark the cards to keep, or the card to play.
 #include "table/control_ids.h"
 #include "table/table_dlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which seat a step asks, so that a seat that thinks can do so during the step's pause, and a
 // step whose seat has not finished thinking waits a period instead of holding up the window.
 #include "table/control_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table window's construction, its message table and the binding of its controls.
 #include "table_dlg.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game table: six seat panels around the kitty and the trick area, a message log and a
 // score list. One window plays one game; its phases advance on 500 ms step timers.

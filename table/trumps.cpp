@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high bidder names trumps in one step.
 #include "model/format.h"
 #include "model/settings.h"

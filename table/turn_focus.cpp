@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard walk of a turn: when a seat's discard or play waits for it, the keyboard goes to
 // its first box that can be ticked, or to its action button, so nobody has to Tab across the
 // other seats' read-only boxes.

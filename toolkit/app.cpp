@@ -9,13 +9,18 @@
 
 #include "app_identity.h"
 #include "display_check.h"
+#include "interface_font.h"
 #include "res/artwork.h"
 
 void ApplyProgramIdentity() {
     // No display name: on X11 Qt would append it to every window title, and the narrow
     // prompts' titles are their seats' names.
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
+    // Ties the windows to the desktop entry: the Wayland app id, and the entry's name that task
+    // bars and docks look up for the icon (on X11 through the entry's StartupWMClass).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntryName));
     QApplication::setWindowIcon(ProgramIcon());  // drawn only when a window first shows it
+    KeepInterfaceFontProportional();
 }
 
 int CWinApp::Run(int argc, char** argv) {

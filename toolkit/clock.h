@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialogs' timers on the toolkit clock: real QTimers, or the manual clock of the tests.
 class CDialog;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns a template's controls into widgets on the dialog's window and wires their
 // notifications to the dialog's message table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Controls that show and hide as one: they sit in an invisible container, so that showing them
 // asks the window system where the pointer is once, not once per control. Screen readers still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the toolkit remembers of a control beside Qt's own state. Kept beside the widget, not in
 // dynamic properties: each read of one first searches the class's whole table of properties by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of a control, whatever kind it is, and the accessible name that follows it.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bound control objects: each finds its widget through its dialog and id, and does nothing
 // (or answers empty) while unbound or when the id names another kind of control.
 #include <QComboBox>

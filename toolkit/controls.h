@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Control objects a dialog binds to its controls by id (through DDX_Control), without Qt.
 #include <string>

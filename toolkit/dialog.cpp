@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog's life: building from its template, the modal loop, ending, the window itself and
 // the message table.
 #include "dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A modal dialog built from a numbered template, with the helpers the windows call.
 // No Qt in this header: the windows' code sees only this interface.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog's helpers that act on one control by its id. An id without a control does nothing.
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a CDialog holds behind its Qt-free interface: its window, its controls by id and its
 // message table.

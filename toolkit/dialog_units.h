@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialog units: a quarter of the template font's average character width across, an eighth of
 // its height down, so a template keeps its proportions at any font size and scale factor.

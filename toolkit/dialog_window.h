@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The top-level window of a CDialog: turns the keyboard, the close box and the context menu
 // into the dialog's own notifications. A window kept for reuse belongs to no dialog meanwhile,

@@ -1,6 +1,12 @@
 #include "display_check.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -11,6 +17,7 @@
 #include <xcb/xcb.h>
 #endif
 
+#ifdef QUORLIN_CHECK_DISPLAY
 namespace {
 
 std::string Env(const char* name) {
@@ -18,14 +25,21 @@ std::string Env(const char* name) {
     return value ? value : "";
 }
 
-// The value of "-name value" or "--name value", as Qt reads its own options; empty when absent.
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The value of "-name value" or "--name value", as Qt reads its own options: the last one given
+// wins; empty when absent.
 std::string Option(int argc, char** argv, const char* name) {
+    std::string value;
     for (int i = 1; i + 1 < argc; ++i) {
         const char* arg = argv[i];
         if (arg[0] == '-' && arg[1] == '-') ++arg;
-        if (arg[0] == '-' && std::strcmp(arg + 1, name) == 0) return argv[i + 1];
+        if (arg[0] == '-' && std::strcmp(arg + 1, name) == 0) value = argv[++i];
     }
-    return {};
+    return value;
 }
 
 std::vector<std::string> Split(const std::string& list) {
@@ -41,7 +55,35 @@ std::vector<std::string> Split(const std::string& list) {
     return parts;
 }
 
-#ifdef QUORLIN_CHECK_DISPLAY
+// The platforms Qt tries, in its order: the command line's, else QT_QPA_PLATFORM, else X11,
+// after Wayland when a Wayland display is named (even as empty) or the session is Wayland's.
+std::vector<std::string> ChosenPlatforms(int argc, char** argv) {
+    std::string platforms = Option(argc, argv, "platform");
+    if (platforms.empty()) platforms = Env("QT_QPA_PLATFORM");
+    if (platforms.empty()) {
+        const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr || Env("XDG_SESSION_TYPE") == "wayland";
+        platforms = wayland ? "wayland;xcb" : "xcb";
+    }
+    return Split(platforms);
+}
+
+// The folders Qt looks for platform plugins in: the one given by -platformpluginpath or
+// QT_QPA_PLATFORM_PLUGIN_PATH, then "platforms" in each of its library paths.
+QStringList PlatformPluginFolders(int argc, char** argv) {
+    QStringList folders;
+    std::string given = Option(argc, argv, "platformpluginpath");
+    if (given.empty()) given = Env("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!given.empty()) folders << QString::fromLocal8Bit(given.c_str());
+    for (const QString& path : QCoreApplication::libraryPaths()) folders << path + QStringLiteral("/platforms");
+    return folders;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + word;
+    return joined;
+}
+
 // The probe's connection stays open until the program's own is made: were it the server's only
 // client, closing it would reset the server, and a connection made during the reset is refused.
 xcb_connection_t* g_probe = nullptr;
@@ -70,32 +112,69 @@ std::string WaylandReason() {
     if (stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) return {};
     return "no Wayland compositor at " + socket;
 }
-#endif
 
 }  // namespace
+#endif
+
+std::vector<std::string> InstalledPlatforms(int argc, char** argv) {
+    std::vector<std::string> keys;
+#ifdef QUORLIN_CHECK_DISPLAY
+    const QString platformInterface = QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface");
+    for (const QString& folder : PlatformPluginFolders(argc, argv)) {
+        const QDir directory(folder);
+        for (const QString& file : directory.entryList(QDir::Files)) {
+            // Read from the file's metadata section: the plugin itself is not loaded.
+            const QJsonObject meta = QPluginLoader(directory.absoluteFilePath(file)).metaData();
+            if (!meta.value(QStringLiteral("IID")).toString().startsWith(platformInterface)) continue;
+            const QJsonArray names =
+                meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
+            for (const QJsonValue name : names) keys.push_back(Lower(name.toString().toStdString()));
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+#else
+    (void)argc;
+    (void)argv;
+#endif
+    return keys;
+}
 
 std::string DisplayUnavailableReason(int argc, char** argv) {
 #ifdef QUORLIN_CHECK_DISPLAY
-    std::string platforms = Option(argc, argv, "platform");
-    if (platforms.empty()) platforms = Env("QT_QPA_PLATFORM");
-    // Unchosen, Qt picks X11 or Wayland by the session: either will do.
-    std::vector<std::string> candidates = Split(platforms.empty() ? "xcb;wayland" : platforms);
+    return DisplayUnavailableReason(argc, argv, InstalledPlatforms(argc, argv));
+#else
+    (void)argc;
+    (void)argv;
+    return {};
+#endif
+}
+
+std::string DisplayUnavailableReason(int argc, char** argv, const std::vector<std::string>& installedPlatforms) {
+#ifdef QUORLIN_CHECK_DISPLAY
     std::string reasons;
-    for (const std::string& platform : candidates) {
+    bool pluginMissing = false;
+    for (const std::string& platform : ChosenPlatforms(argc, argv)) {
         std::string reason;
-        if (platform == "xcb") {
+        const std::string key = Lower(platform);
+        if (std::find(installedPlatforms.begin(), installedPlatforms.end(), key) == installedPlatforms.end()) {
+            reason = "no Qt platform plugin '" + platform + "'";
+            pluginMissing = true;
+        } else if (key == "xcb") {
             std::string display = Option(argc, argv, "display");
             reason = XcbReason(display.empty() ? Env("DISPLAY") : display);
-        } else if (platform == "wayland" || platform.rfind("wayland-", 0) == 0) {
+        } else if (key == "wayland" || key.rfind("wayland-", 0) == 0) {
             reason = WaylandReason();
         }
         if (reason.empty()) return {};  // this platform can start, or needs no display
         reasons += (reasons.empty() ? "" : "; ") + reason;
     }
+    if (pluginMissing) reasons += " (installed: " + Joined(installedPlatforms) + ")";
     return reasons;
 #else
     (void)argc;
     (void)argv;
+    (void)installedPlatforms;
     return {};
 #endif
 }

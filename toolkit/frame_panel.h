@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Group boxes and captionless frames. They paint themselves so the dialog can colour the
 // caption's background and the area inside the frame; the colour is asked for on every paint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a person's input may reach a window or one of its controls now. Qt keeps the
 // platform's own mouse and keys from a window behind a modal, but not a delayed or synthesised

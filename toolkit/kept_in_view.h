@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line or row a list last brought into view for the program, brought into view again when
 // the list's viewport changes size: a scroll bar that comes after the request shrinks it and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list box whose horizontal scroll range covers both a given extent and its longest line.
 // Lines share one height, so appending one never measures the others again.

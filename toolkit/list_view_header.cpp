@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole text of a column title, for a title its column is too narrow to show: the header
 // shows it as a tooltip and screen readers read it.
 #include <QTableWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Push buttons drawn by the program's own CButton::DrawItem, through a drawing context over
 // QPainter.

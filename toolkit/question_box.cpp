@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A modal question with Yes and No, No the default, so a stray Enter or Escape answers No.
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A report list (titled columns, a row per entry) that paints only what adding rows changes:
 // the score list gains a row each hand, and a whole repaint of it, every cell's text shaped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seams that let tests drive modal loops and message boxes, take screenshots and start
 // the application object.
 #include <QApplication>

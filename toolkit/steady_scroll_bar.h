@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scroll bars that repaint when their look changes, and the item views that use them. A list
 // lays itself out again after every line added and sets its bars' range, steps and value again

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seams that make timers, modal prompts and message boxes deterministic in tests.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows kept for their owner's life. Building a window and its controls, and a new native
 // window under X, is most of what opening a small prompt costs; so the window of a dialog whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: writes the program icon as PNG files for the desktop's icon theme.
 // Usage: render_icon <output directory> <size>...; writes <size>x<size>/quorlin.png for each size.
 #include <QDir>

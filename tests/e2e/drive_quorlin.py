@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the opening of a game on the built program as a user would, under a real X server.
 
 Input goes in through xdotool (mouse clicks and key presses); what the windows show is read
@@ -185,8 +186,8 @@ def visible_x_windows():
                           capture_output=True, text=True).stdout.split()
 
 
-def focus(window_name):
-    """Gives the X window of that title the keyboard, as there is no window manager to do it."""
+def x_window(window_name):
+    """The X window of that title, once it is mapped."""
     # The X title may carry the program's name after the window's own. The X window can be
     # mapped a little after the accessibility bus reports the window, so look until it is.
     # A player's name is titled between isolate marks.
@@ -195,8 +196,27 @@ def focus(window_name):
     def x_windows():
         return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
                               capture_output=True, text=True).stdout.split()
-    ids = wait_for('the X window "%s"' % window_name, x_windows)
-    subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], check=True)
+    return wait_for('the X window "%s"' % window_name, x_windows)[-1]
+
+
+def focus(window_name):
+    """Gives the X window of that title the keyboard, as there is no window manager to do it."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_window(window_name)], check=True)
+
+
+def expect_painted(window_name):
+    """The window shows its content as it is first shown, with no window manager to make it
+    paint again: what the X server holds for it is not all one colour."""
+    window = x_window(window_name)
+
+    def colours():
+        count = subprocess.run(["import", "-window", window, "-format", "%k", "info:"],
+                               capture_output=True, text=True).stdout.strip()
+        return int(count) > 1 if count.isdigit() else False
+    try:
+        wait_for('window "%s" to show its content' % window_name, colours, timeout=5)
+    except Failure:
+        raise Failure('the X window of "%s" is one colour: it was never painted' % window_name)
 
 
 def x_titles():
@@ -212,6 +232,25 @@ def expect_exact_title(title):
         wait_for('an X window titled exactly "%s"' % title, lambda: title in x_titles(), timeout=5)
     except Failure:
         raise Failure('no X window titled exactly "%s"; the titles are %s' % (title, x_titles()))
+
+
+DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shell",
+                             "org.quorlin.quorlin.desktop.in")
+
+
+def expect_tied_to_entry():
+    """Every shown window's X11 class is the desktop entry's StartupWMClass, which task bars and
+    docks match to find the entry and its icon."""
+    with open(DESKTOP_ENTRY, encoding="utf-8") as entry:
+        classes = re.findall(r"^StartupWMClass=(.*)$", entry.read(), re.MULTILINE)
+    if len(classes) != 1:
+        raise Failure("the desktop entry has %d StartupWMClass lines" % len(classes))
+    for window in visible_x_windows():
+        wm_class = subprocess.run(["xprop", "-id", window, "WM_CLASS"], capture_output=True, text=True).stdout
+        found = re.findall(r'"([^"]*)"', wm_class)
+        if len(found) != 2 or found[1] != classes[0]:
+            raise Failure("window %s has %s, not the class %s" % (window, wm_class.strip(), classes[0]))
+    log("WM_CLASS matches StartupWMClass=%s" % classes[0])
 
 
 CARD_NAME = re.compile(r"\b(Ace|Two|Three|Four|Five|Six|Seven|Eight|Nine|Ten|Jack|Queen|King) of "
@@ -275,6 +314,7 @@ def bid_by_keys(program):
     dee = NAMES["Opponent 2 name"]
     first = program.window(dee, timeout=DEAL_TIMEOUT)
     expect_exact_title("\u2068" + dee + "\u2069")  # a name is shown between its isolate marks, a title's too
+    expect_painted(dee)
     program.screenshot("table")
     focus(dee)
     wait_for('"Pass" focused in the bid prompt', lambda: (focused_in(first) or first).name == "Pass")
@@ -290,6 +330,7 @@ def bid_by_keys(program):
         keys("Return")
         program.window_gone(name)
     trump = program.window(dee)
+    expect_painted(dee)
     focus(dee)
     wait_for('"Clubs" focused in the trump prompt', lambda: (focused_in(trump) or trump).name == "Clubs")
     keys("Down", "Down", "space")  # no suit is chosen yet: the arrows move, Space chooses
@@ -359,6 +400,7 @@ def end_game_by_keys(program):
         question = program.window(app_name)
         expect_exact_title(app_name)
         expect(question, pyatspi.ROLE_LABEL, ["End this game?"])
+        expect_painted(app_name)
         focus(app_name)
         keys(answer)
         program.window_gone(app_name)
@@ -375,6 +417,7 @@ def pick_names(program, launcher):
         if number == 0:
             expect(prompt, pyatspi.ROLE_LABEL, ["Enter name or pick from list"])
             expect(prompt, pyatspi.ROLE_PUSH_BUTTON, ["OK", "Cancel"])
+            expect_painted(caption)
             program.screenshot("name_prompt")
         expect_exact_title(caption)
         focus(caption)
@@ -398,6 +441,7 @@ def about_box(program, launcher):
     keys("Down", "Return")
     about = program.window("About Quorlin")
     expect_exact_title("About Quorlin")
+    expect_painted("About Quorlin")
     expect(about, pyatspi.ROLE_LABEL, ["Quorlin Version 1.0"])
     expect(about, pyatspi.ROLE_PUSH_BUTTON, ["OK"])
     program.screenshot("about_box")
@@ -408,6 +452,8 @@ def about_box(program, launcher):
 def play(program):
     launcher = program.window("Quorlin")
     expect_exact_title("Quorlin")
+    expect_tied_to_entry()
+    expect_painted("Quorlin")
     expect(launcher, pyatspi.ROLE_PUSH_BUTTON, ["Pick Names", "Start game", "Help", "Exit"])
     expect(launcher, pyatspi.ROLE_CHECK_BOX, ["Show all cards", "Double Shoots"])
     program.screenshot("launcher")
@@ -419,6 +465,7 @@ def play(program):
     started = time.monotonic()
     table = program.window("Marl")
     expect_exact_title("Marl")
+    expect_painted("Marl")
     program.window(NAMES["Opponent 2 name"], timeout=DEAL_TIMEOUT)
     # Timers never fire early, so a deal faster than its steps at the usual pace proves --pace took.
     dealt = time.monotonic() - started

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built program on a private X server with its own session and accessibility buses,
 # and drives it there. Usage: run_e2e.sh <program> <screenshot directory>
 set -euo pipefail
@@ -6,7 +7,7 @@ program=$1
 shots=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb xdpyinfo xdotool import dbus-run-session /usr/bin/python3; do
+for tool in Xvfb xdpyinfo xdotool xprop import dbus-run-session /usr/bin/python3; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the name prompt keeps of a typed name, how a name is shown, and how characters are counted.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers for the model tests: cards by name, hands from lists, tricks from plays, and a
 // recording trace sink.

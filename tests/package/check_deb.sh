@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The package made by build_deb.sh: its control fields, and exactly the files `cmake --install`
-# puts in place; the packed program answers and finds its help page where it looks for it.
-# Usage: check_deb.sh <package directory> <build directory> <version>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A package built from debian/: its control fields, exactly the files it should hold, and the
+# packed programs answer and find the help page where they look for it.
+# Usage: check_deb.sh <package directory> <version>
 set -uo pipefail
 out=$1
-build=$2
-version=$3
+version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -25,20 +25,35 @@ field Maintainer | grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' || fail "Maintainer is '$(
 for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
   field Depends | grep -Eq "(^|, )$dependency( |,|$)" || fail "Depends lacks $dependency: $(field Depends)"
 done
+field Suggests | grep -Eq '(^|, )www-browser(,|$)' || fail "Suggests lacks www-browser: $(field Suggests)"
 [ "$(field Description | wc -l)" -ge 3 ] || fail "no long description under the summary"
 field Description | awk 'length > 80 { bad = 1 } END { exit bad }' || fail "a description line is over 80 columns"
 
-# The same files as an install into /usr.
-DESTDIR=$work/installed cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install failed"
-(cd "$work/installed" && find . ! -type d | sed 's|^\.||' | sort) >"$work/installed.list"
+# Exactly these files: the programs in /usr/games, their data, the desktop's and Debian's.
+expected=(
+  /usr/games/quorlin /usr/games/quorlin-arena
+  /usr/share/applications/org.quorlin.quorlin.desktop
+  /usr/share/doc/quorlin/changelog.gz /usr/share/doc/quorlin/copyright
+  /usr/share/lintian/overrides/quorlin
+  /usr/share/man/man6/quorlin-arena.6.gz /usr/share/man/man6/quorlin.6.gz
+  /usr/share/metainfo/org.quorlin.quorlin.metainfo.xml
+  /usr/share/quorlin/MarlGame.html
+)
+for size in 16 24 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x$size/apps/quorlin.png"); done
+printf '%s\n' "${expected[@]}" | sort >"$work/expected.list"
 dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./|/|' | sort >"$work/packaged.list"
-diff -u "$work/installed.list" "$work/packaged.list" || fail "the package's files differ from cmake --install's"
+diff -u "$work/expected.list" "$work/packaged.list" || fail "the package's files differ from the expected ones"
 
 dpkg-deb --extract "$deb" "$work/root"
-program=$work/root/usr/bin/quorlin
-[ "$("$program" --version)" = "quorlin $version" ] || fail "the packed program does not answer --version"
+for program in quorlin quorlin-arena; do
+  [ "$("$work/root/usr/games/$program" --version | head -n1)" = "$program $version" ] ||
+    fail "the packed $program does not answer --version"
+done
+grep -qx "Exec=/usr/games/quorlin" "$work/root/usr/share/applications/org.quorlin.quorlin.desktop" ||
+  fail "the desktop entry does not start /usr/games/quorlin"
 # The program looks beside itself, then in ../share/quorlin/ from its own directory.
-[ -f "$(dirname "$program")/../share/quorlin/MarlGame.html" ] || fail "no help page in the installed data directory"
-[ ! -e "$(dirname "$program")/MarlGame.html" ] || fail "a help page beside the installed program would shadow the data directory's"
+[ -f "$work/root/usr/games/../share/quorlin/MarlGame.html" ] || fail "no help page in the installed data directory"
+[ ! -e "$work/root/usr/games/MarlGame.html" ] || fail "a help page beside the installed program would shadow the data directory's"
+grep -q 'GPL-3.0-or-later' "$work/root/usr/share/doc/quorlin/copyright" || fail "the copyright file names no licence"
 
 exit $failed

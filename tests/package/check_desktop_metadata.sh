@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a desktop and a software centre read, as `cmake --install` lays it out: the desktop entry
 # and the store metadata validate, and the metadata's id names the desktop entry.
 # The screenshot it names is the one kept in the repository's docs/.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# On CI as root: installs the package with dpkg, runs the installed program, finds its help page
-# and manual page, and removes the package again so the machine is left as it was.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# On CI as root: installs the package with dpkg, runs the installed programs, finds
+# the help page and the manual pages, and removes the package again so the machine is left as it was.
 # Usage: install_deb.sh <package directory> <version>
 set -uo pipefail
 out=$1
@@ -22,16 +23,20 @@ trap 'dpkg --purge quorlin >/dev/null' EXIT
 apt-get install --simulate --no-install-recommends "$deb" >/dev/null || fail "apt cannot resolve the package"
 dpkg -i "$deb" || { echo "FAILED: dpkg -i"; exit 1; }
 
-[ "$(/usr/bin/quorlin --version)" = "quorlin $version" ] || fail "/usr/bin/quorlin --version"
+for program in quorlin quorlin-arena; do
+  [ "$("/usr/games/$program" --version | head -n1)" = "$program $version" ] || fail "/usr/games/$program --version"
+done
 dpkg -L quorlin | grep -qx /usr/share/quorlin/MarlGame.html || fail "the help page is not the package's"
-[ -f /usr/bin/../share/quorlin/MarlGame.html ] || fail "the help page is not where the program looks"
-[ "$(man -w quorlin)" = /usr/share/man/man6/quorlin.6.gz ] || fail "man does not find quorlin(6)"
-[ -z "$(man --warnings quorlin 2>&1 >/dev/null)" ] || fail "the installed manual page has warnings"
+[ -f /usr/games/../share/quorlin/MarlGame.html ] || fail "the help page is not where the program looks"
+for page in quorlin quorlin-arena; do
+  [ "$(man -w "$page")" = "/usr/share/man/man6/$page.6.gz" ] || fail "man does not find $page(6)"
+  [ -z "$(man --warnings "$page" 2>&1 >/dev/null)" ] || fail "the installed manual page $page(6) has warnings"
+done
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate /usr/share/applications/org.quorlin.quorlin.desktop || fail "the installed desktop entry"
 fi
 
 dpkg --purge quorlin >/dev/null || fail "dpkg --purge"
 trap - EXIT
-[ ! -e /usr/bin/quorlin ] || fail "/usr/bin/quorlin is left after removal"
+[ ! -e /usr/games/quorlin ] || fail "/usr/games/quorlin is left after removal"
 exit $failed

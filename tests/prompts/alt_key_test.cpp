@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the bid and trump prompts share: the seat's name as caption, the place they open at, and
 // one Alt key press a second after they open.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each prompt test runs its dialog's real modal path on a manual clock, with a script for the user.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table keeps one window for each kind of prompt and opens every seat's prompt in it: each must
 // open as a new one would, whatever the seat before left in it.
 #include <QImage>

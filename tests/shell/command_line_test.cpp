@@ -21,6 +21,9 @@ TEST(ParseCommandLine, AnswersHelpAndVersionAndLetsQtOptionsThrough) {
         // A value is Qt's to judge, even one that looks like ours.
         {{"-qwindowtitle", "--version"}, Action::Play},
         {{"-style", "Fusion", "--version"}, Action::ShowVersion},
+        // "--" ends the options.
+        {{"--"}, Action::Play},
+        {{"-qwindowtitle", "--"}, Action::Play},
     };
     for (const auto& c : cases) {
         const CommandLine parsed = ParseCommandLine(c.arguments);
@@ -39,6 +42,7 @@ TEST(ParseCommandLine, TakesThePaceInMillisecondsInRange) {
         {{"--pace", "10"}, 10},
         {{"-platform", "xcb", "--pace=10000", "-reverse"}, 10000},
         {{"--pace=300", "--pace=200"}, 200},  // the last one counts
+        {{"--pace=100", "--"}, 100},
     };
     for (const auto& c : cases) {
         const CommandLine parsed = ParseCommandLine(c.arguments);
@@ -69,6 +73,8 @@ TEST(ParseCommandLine, RefusesWhatItDoesNotKnowInOneLine) {
         {{"--pace=99999999999999999999"}, "--pace takes milliseconds from 10 to 10000, not '99999999999999999999'"},
         // The first problem is the one reported, before a later --help.
         {{"--bogus", "--help"}, "unknown option '--bogus'"},
+        {{"--", "--help"}, "unexpected argument '--help'"},
+        {{"--", "game.txt"}, "unexpected argument 'game.txt'"},
     };
     for (const auto& c : cases) {
         const CommandLine parsed = ParseCommandLine(c.arguments);
@@ -78,12 +84,20 @@ TEST(ParseCommandLine, RefusesWhatItDoesNotKnowInOneLine) {
 }
 
 TEST(CommandLineTexts, VersionAndOneLinePerOption) {
-    EXPECT_EQ(VersionText(), "quorlin 1.0\n");
+    const std::string version = VersionText();
+    EXPECT_EQ(version.rfind("quorlin 1.0\nCopyright (C) ", 0), 0u) << version;
+    EXPECT_NE(version.find("\nLicense GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"),
+              std::string::npos);
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: quorlin [OPTION]...\n", 0), 0u);
     for (const char* option :
          {"\n  -h, --help ", "\n      --version ", "\n      --pace=MS ", "\n  -platform NAME ", "\n  -style NAME "}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+    for (const std::string& text : {usage, version}) {
+        std::size_t start = 0;
+        for (std::size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start))
+            EXPECT_LE(end - start, 79u) << text.substr(start, end - start);
     }
 }
 

@@ -15,11 +15,11 @@ const std::string kExeDir = "/opt/q/bin/";
 const std::string kDataDir = "/opt/q/share/quorlin/";
 
 HelpPlaces PlacesWith(std::set<std::string> files, std::vector<std::string>* opened = nullptr,
-                      std::string exeDir = kExeDir) {
+                      std::string exeDir = kExeDir, bool opens = true) {
     return {exeDir, kDataDir, [files](const std::string& path) { return files.count(path) > 0; },
-            [opened](const std::string& path) {
+            [opened, opens](const std::string& path) {
                 if (opened) opened->push_back(path);
-                return true;
+                return opens;
             }};
 }
 
@@ -66,6 +66,18 @@ TEST_F(HelpButtonTest, OpensThePageWhereItIsFound) {
     m_launcher.ClickDlgButton(IDC_HELP);
     EXPECT_EQ(m_openedFiles, std::vector<std::string>{kDataDir + "MarlGame.html"});
     EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(HelpButtonTest, SaysWhereThePageIsWhenNothingCanOpenIt) {
+    const std::string page = kDataDir + "MarlGame.html";
+    m_launcher.m_helpPlaces = PlacesWith({page}, &m_openedFiles, kExeDir, false);
+    m_launcher.ClickDlgButton(IDC_HELP);
+    EXPECT_EQ(m_openedFiles, std::vector<std::string>{page});
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].text,
+              "Cannot open the help page: no program is set to open web pages. The page is at "
+              "/opt/q/share/quorlin/MarlGame.html.");
+    EXPECT_EQ(m_messages[0].caption, "Error");
 }
 
 TEST_F(HelpButtonTest, SaysSoWhenThePageCannotBeFound) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help page's statements about the launcher, read from the page itself and checked against
 // the launcher's rules, so that the page cannot drift from the program unnoticed.
 #include <gtest/gtest.h>
@@ -68,6 +69,22 @@ TEST(HelpPage, GameTypesOfferedMatchTheLauncherRules) {
                 << g_strGameTypeName[type - 1] << " with " << count << " players";
         }
     }
+}
+
+// The contents list every numbered section, in the page's order, each by its own heading.
+TEST(HelpPage, ContentsListEverySection) {
+    const std::string page = HelpPage();
+    const auto navs = Matches(page, "<nav>([\\s\\S]*?)</nav>");
+    ASSERT_EQ(navs.size(), 1u);
+    const std::regex entry("<li><a href=\"#([^\"]+)\">([^<]*)</a></li>");
+    const std::regex section("<h2 id=\"([^\"]+)\">[0-9]+\\. ([^<]*)</h2>");
+    std::vector<std::string> listed, sections;
+    for (auto it = std::sregex_iterator(navs[0].begin(), navs[0].end(), entry); it != std::sregex_iterator(); ++it)
+        listed.push_back((*it)[1].str() + ": " + (*it)[2].str());
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), section); it != std::sregex_iterator(); ++it)
+        sections.push_back((*it)[1].str() + ": " + (*it)[2].str());
+    EXPECT_GE(sections.size(), 12u);
+    EXPECT_EQ(listed, sections);
 }
 
 }  // namespace

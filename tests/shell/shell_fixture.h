@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared set-up of the shell's tests: the seams, fresh settings before and after, and a modal
 // driver that answers each dialog by its template.

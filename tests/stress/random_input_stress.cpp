@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games on the real windows under random input: between the moves that carry a game on,
 // clicks on any control of any open window (shown or hidden, enabled or not, behind a prompt or
 // not, as a user's click, a synthesised one or one that got past the toolkit), mnemonic and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records the key presses and releases that reach a window, to see what a posted key did.
 #include <QEvent>

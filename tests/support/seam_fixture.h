@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of every fixture that opens windows: the offscreen application, the manual clock (so
 // nothing fires until a test advances it), message boxes recorded instead of shown, Yes/No

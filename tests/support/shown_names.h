@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Expected texts with each shown player name in brackets: Shown("[Bexa] & [Dasko] ") is the text
 // the table shows for those two names, each between its isolate marks.

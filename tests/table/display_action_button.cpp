@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The action buttons draw a green block with their caption in black, centred, and mark the focus.
 #include <string>
 #include <vector>

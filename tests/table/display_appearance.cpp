@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a freshly opened table looks for each number of players, and the names screen readers use.
 #include "res/resource_ids.h"
 #include "shown_names.h"

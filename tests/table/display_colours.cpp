@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seat frame colours through a hand: whose turn it is to bid, who bid before, the high bidder
 // while trumps are named, and nothing during the deal, the discards and the play.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mapping from seats and slots to controls: every control of the table template is reached
 // through exactly one seat, slot and role, and seats or slots outside the table reach none.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table as laid out on screen: within each seat panel the cards, the keep boxes and the line
 // of boxes do not cover one another, and the trick area stays clear of the panels.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message log keeps every line of the game in order and shows the newest.
 #include "model/format.h"
 #include "table_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display operations on a real offscreen table: which controls they show, hide and enable,
 // and which bitmap each picture holds.
 #include <vector>

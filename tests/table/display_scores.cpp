@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score list: its columns and side names for each game type, the tally and score texts.
 #include <array>
 #include <string>

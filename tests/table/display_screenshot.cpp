@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the table in the middle of a hand, written into the screenshot folder for a person
 // to look at: table_kitty.png with the hands, the kitty and the keep boxes out; table_trick.png
 // with a trick.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Template 129: every control of the table with its kind, text and style, and the fan of cards
 // in each panel.
 #include <gtest/gtest.h>

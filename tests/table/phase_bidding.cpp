@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The auction: who is asked, what each may bid, and what the table records.
 #include "phase_fixture.h"
 #include "shown_names.h"

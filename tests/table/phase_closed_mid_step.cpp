@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table closed while one of its steps waits in a prompt or a message box: the close arrives
 // as a click that got past the window (a late mnemonic click), the prompt is answered after it,
 // and the step must leave at once without its game going away under it.

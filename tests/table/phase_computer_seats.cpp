@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Computer seats at the table: whole games against them and among them, what the screen shows of
 // their hands, the record their views are built from, and their thinking off the window's thread.
 #include <atomic>

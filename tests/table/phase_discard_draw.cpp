@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The discards, the bidder's kitty cards and the draw that refills the hands.
 #include "phase_fixture.h"
 

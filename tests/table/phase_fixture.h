@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives a table through its phases on the manual clock: stacked or seeded decks, scripted or
 // random answers in the bid and trump prompts, and checks of the table's rules after every step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game stays in view: the score list scrolls to its newest row, and the log's
 // scroll range reaches across its longest line, however long the sides' names are - in each of
 // the styles Qt itself ships, whose frames and bars differ in size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a keyboard user and a screen reader meet during a hand: the keyboard goes to the seat
 // whose turn it is, Enter presses only the focused button, closing a game asks first, and the
 // controls' names say what is on screen at that moment.

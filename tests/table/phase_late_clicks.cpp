@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks that reach the table's action buttons by the message table after the turn has moved
 // on, or before a turn has begun (a late mnemonic click): each button acts for its own seat,
 // and only while the table waits for that seat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frames as the window really painted them, read back from the screen while the trump prompt
 // is open: the colour the table would compute now says nothing about what a repaint left behind.
 #include <QCoreApplication>

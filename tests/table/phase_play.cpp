@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seat's turn to play: which cards are offered and which one the table pre-selects.
 #include "phase_fixture.h"
 

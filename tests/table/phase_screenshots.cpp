@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the table at the moments of a hand, written into the screenshot folder for a look.
 #include "phase_fixture.h"
 

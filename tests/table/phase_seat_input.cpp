@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seat input: the phase the table reports while a hand runs, and an input that answers on
 // the seat's own step, with no prompt and no action button, playing the same hand a person
 // plays through the prompts and the buttons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step timers: the deal's pace, closing the table mid-hand, and ticks that are not steps.
 #include "phase_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games from the opening of the table to the winner, with random legal answers for every
 // seat and the table's rules checked after every step.
 #include <QAbstractScrollArea>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table window opened offscreen on the manual clock: its set-up arms the deal timer, and
 // nothing fires until a test advances the clock. Message boxes are recorded, not shown; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card bitmaps: every resource drawn at its logical size and sharp at the pixel ratio.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the toolkit notes of a control lives exactly as long as the control: one made later in
 // the same place in memory starts without notes (else it could take over a picture's card or a
 // name chosen for a screen reader).

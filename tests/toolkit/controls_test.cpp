@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list box, the report list view, owner-drawn buttons and coloured frames.
 #include <QAbstractScrollArea>
 #include <QAccessible>

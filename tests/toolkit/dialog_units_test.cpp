@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog units become pixels from the template font, so layouts keep their proportions.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data exchange between fields and check boxes, option groups and combo boxes.
 #include "toolkit_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No input reaches a window behind a modal prompt or message box, nor a hidden or disabled
 // control, whatever the source of the click, key or close.
 #include <QAbstractButton>

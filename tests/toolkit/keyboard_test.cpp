@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: mnemonics click at once, Tab leaves every control, Enter in an untouched
 // combo box presses the default button, and the dialog option that keeps Enter to push buttons.
 #include <QAbstractButton>

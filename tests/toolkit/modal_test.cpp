@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal loops under the test driver, the keyboard and the close box, and the message table.
 #include <QAbstractButton>
 #include <QComboBox>

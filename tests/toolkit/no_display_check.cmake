@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built program where no display can be opened: one line on stderr, exit status 1.
 # -DPROGRAM=<path to quorlin>
 foreach(setting "QT_QPA_PLATFORM=xcb" "QT_QPA_PLATFORM=xcb;DISPLAY=:4711" "QT_QPA_PLATFORM=offscreen;-platform;xcb")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A template holding one control of each kind the table uses, for tests of those controls.
 #include "res/templates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what the templates no prompt test shows and the cards look like into the build tree,
 // for a person to look at. The prompts' own tests take the pictures of the bid, trump and name prompts.
 #include <QPainter>

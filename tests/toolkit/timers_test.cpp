@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timers on the manual clock: exactly the due timers fire, in order, and never after the end.
 #include <memory>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Toolkit tests share the seam fixture; the dialog here records what the toolkit tells it.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window: placement on its screen, accessible names, the system menu item, the Alt key.
 #include <QAction>
 #include <QGuiApplication>
