@@ -10,7 +10,7 @@ constexpr int kLogExtentPixels = 500;
 
 bool CTableDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_pGame = new CPartnersGame;
+    m_pGame = new CPartnersGame(g_bDoubleShoots);
     m_nDealer = 0;
     m_bDiscardPhase = false;
     m_bPlayPhase = false;

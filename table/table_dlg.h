@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "engine/seat_view.h"
 #include "model/game.h"
 #include "model/settings.h"
-#include "players/seat_view.h"
 #include "prompts/action_button.h"
 #include "table/seat_input.h"
 #include "toolkit/dialog.h"
