@@ -82,6 +82,8 @@ public:
     bool operator!=(const CGameEngine& other) const { return !(*this == other); }
 
 private:
+    friend struct EngineTestAccess;  // the display tests' painted positions
+
     const char* Refusal(const Action& action) const;
     void StartHand(std::vector<Event>& events);
     void DealCard(std::vector<Event>& events);
