@@ -2,6 +2,10 @@
 
 #include "engine/bid_rule.h"
 
+namespace {
+constexpr std::size_t kEventRoom = 16;
+}  // namespace
+
 CGameEngine::CGameEngine(const GameSettings& settings)
     : m_settings(settings), m_game(settings.doubleShoots), m_deck(settings.deck) {
     std::vector<Event> unseen;
@@ -52,6 +56,9 @@ ApplyResult CGameEngine::Apply(const Action& action) {
         return result;
     }
     std::vector<Event>& events = result.events;
+    // Room for the most any action tells (a discard's cards, the kitty, the sorts that follow),
+    // so that the list is allocated once.
+    if (action.kind != ActionKind::OfferKeeps && action.kind != ActionKind::OfferPlay) events.reserve(kEventRoom);
     switch (action.kind) {
     case ActionKind::DealCard: DealCard(events); break;
     case ActionKind::BagDealer: BagDealer(events); break;

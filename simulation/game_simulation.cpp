@@ -8,6 +8,8 @@ constexpr i32 kBids[] = {15, 20, 25, 30};
 GameSettings SimulationSettings(std::uint32_t seed, bool doubleShoots) {
     GameSettings settings;
     settings.doubleShoots = doubleShoots;
+    // One generator for the whole game: cheaper than a fresh shuffle for every hand.
+    settings.deck.order = DeckSource::Order::DrawnAtRandom;
     settings.deck.seed = seed;
     return settings;
 }
