@@ -6,7 +6,7 @@ namespace {
 constexpr i32 kBaggedBid = 15;
 }  // namespace
 
-void CGameEngine::StartBidding(std::vector<Event>& events) {
+void CGameEngine::StartBidding(EventList& events) {
     m_phase = EnginePhase::Bidding;
     m_nTurn = NextSeat(m_nDealer);
     m_nHighBid = 0;
@@ -16,7 +16,7 @@ void CGameEngine::StartBidding(std::vector<Event>& events) {
 }
 
 // Nobody bid before the dealer, who then holds the hand at the lowest bid without being asked.
-void CGameEngine::BagDealer(std::vector<Event>& events) {
+void CGameEngine::BagDealer(EventList& events) {
     m_nHighBidder = m_nDealer;
     m_nHighBid = kBaggedBid;
     m_game.m_nWinningBid = kBaggedBid;
@@ -25,7 +25,7 @@ void CGameEngine::BagDealer(std::vector<Event>& events) {
     FinishBidding(events);
 }
 
-void CGameEngine::Bid(u32 seat, i32 bid, std::vector<Event>& events) {
+void CGameEngine::Bid(u32 seat, i32 bid, EventList& events) {
     if (seat <= kPlayingSeats) m_record.bid[seat - 1] = bid;
     if (bid != 0) {
         m_nHighBidder = seat;
@@ -42,14 +42,14 @@ void CGameEngine::Bid(u32 seat, i32 bid, std::vector<Event>& events) {
     FinishBidding(events);
 }
 
-void CGameEngine::FinishBidding(std::vector<Event>& events) {
+void CGameEngine::FinishBidding(EventList& events) {
     m_record.biddingOver = true;
     m_phase = EnginePhase::NamingTrumps;
     m_nTurn = m_nHighBidder;
     events.push_back({EventKind::BiddingOver, m_nHighBidder, 0, NO_CARD, m_nHighBid});
 }
 
-void CGameEngine::NameTrumps(u32 seat, u32 suit, std::vector<Event>& events) {
+void CGameEngine::NameTrumps(u32 seat, u32 suit, EventList& events) {
     events.push_back({EventKind::TrumpsNamed, seat, 0, NO_CARD, static_cast<i32>(suit)});
     m_game.SetTrump(suit);
     m_phase = EnginePhase::Discarding;

@@ -4,7 +4,7 @@
 #include "engine/game_engine.h"
 #include "model/trace.h"
 
-void CGameEngine::StartHand(std::vector<Event>& events) {
+void CGameEngine::StartHand(EventList& events) {
     m_nDealer = m_nDealer == 0 ? 1 : NextSeat(m_nDealer);
     m_nTurn = NextSeat(m_nDealer);
     m_deck.StartHand(static_cast<u32>(m_scores.size()));
@@ -19,7 +19,7 @@ void CGameEngine::StartHand(std::vector<Event>& events) {
 }
 
 // The next card of the deck to the place the turn and slot point at.
-void CGameEngine::PlaceNextCard(std::vector<Event>& events) {
+void CGameEngine::PlaceNextCard(EventList& events) {
     const u32 card = m_deck.NextCard();
     m_game.PlaceCard(m_nTurn, m_nTurnSlot, card);
     if (m_nTurn == 0) m_nKittyCards = m_nTurnSlot;
@@ -28,12 +28,12 @@ void CGameEngine::PlaceNextCard(std::vector<Event>& events) {
     events.push_back({EventKind::CardDealt, m_nTurn, m_nTurnSlot, card});
 }
 
-void CGameEngine::SortHand(u32 seat, bool trumpsKnown, std::vector<Event>& events) {
+void CGameEngine::SortHand(u32 seat, bool trumpsKnown, EventList& events) {
     m_game.SortHand(seat, trumpsKnown);
     events.push_back({EventKind::HandSorted, seat, 0, NO_CARD, trumpsKnown ? 1 : 0});
 }
 
-void CGameEngine::DealCard(std::vector<Event>& events) {
+void CGameEngine::DealCard(EventList& events) {
     PlaceNextCard(events);
     if (m_nTurnSlot == 3) {
         if (m_nTurn == 0) {
@@ -58,7 +58,7 @@ void CGameEngine::DealCard(std::vector<Event>& events) {
     StartBidding(events);
 }
 
-void CGameEngine::StartDraw(std::vector<Event>& events) {
+void CGameEngine::StartDraw(EventList& events) {
     const u32 first = NextSeat(m_nDealer);
     // The walk below starts at the first seat that draws, so the seat after the dealer is
     // sorted here when it stands pat.
@@ -75,7 +75,7 @@ void CGameEngine::StartDraw(std::vector<Event>& events) {
     while (!SlotEmpty(m_nTurn, m_nTurnSlot)) ++m_nTurnSlot;
 }
 
-void CGameEngine::DrawCard(std::vector<Event>& events) {
+void CGameEngine::DrawCard(EventList& events) {
     PlaceNextCard(events);
     if (m_nTurnSlot == kHandSlots) {
         SortHand(m_nTurn, true, events);

@@ -14,7 +14,7 @@ void CGameEngine::OfferKeeps() {
     m_bOffered = true;
 }
 
-void CGameEngine::Keeps(const Action& action, std::vector<Event>& events) {
+void CGameEngine::Keeps(const Action& action, EventList& events) {
     const u32 seat = action.seat;
     const CardMask held = HeldCards(seat);
     u32 draws = 0;
@@ -44,7 +44,7 @@ void CGameEngine::Keeps(const Action& action, std::vector<Event>& events) {
 
 // Moves the kitty cards kept into the bidder's empty slots, first empty slot first; a card that
 // finds no room is dropped. Returns how many were taken.
-u32 CGameEngine::TakeKittyCards(u32 seat, const bool (&kittyKeep)[kKittySlots], std::vector<Event>& events) {
+u32 CGameEngine::TakeKittyCards(u32 seat, const bool (&kittyKeep)[kKittySlots], EventList& events) {
     u32 taken = 0;
     u32 from = 1;
     for (u32 k = 1; k <= kKittySlots; ++k) {

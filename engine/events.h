@@ -1,8 +1,8 @@
 #pragma once
 // What an applied action changed, in the order it happened: what a table shows and a watcher
 // hears. An event carries the facts; the words a person reads are the table's.
+#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "model/cards.h"
 
@@ -28,7 +28,7 @@ enum class EventKind {
 };
 
 struct Event {
-    EventKind kind;
+    EventKind kind = EventKind::DealtOut;
     u32 seat = 0;
     u32 slot = 0;
     u32 card = NO_CARD;
@@ -36,10 +36,31 @@ struct Event {
     bool topTrump = false;
 };
 
+// The events of one action, kept in place: applying an action allocates nothing. No action tells
+// more than a discard (five cards, three kitty cards, the kitty settled, the seat's count, a
+// sorted hand and the first lead: twelve).
+class EventList {
+public:
+    static constexpr std::size_t kCapacity = 16;
+
+    void push_back(const Event& event) {
+        if (m_size < kCapacity) m_items[m_size++] = event;
+    }
+    const Event* begin() const { return m_items; }
+    const Event* end() const { return m_items + m_size; }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const Event& operator[](std::size_t index) const { return m_items[index]; }
+
+private:
+    Event m_items[kCapacity];
+    std::size_t m_size = 0;
+};
+
 // What Apply answers: accepted with its events, or refused with the reason and no change.
 struct ApplyResult {
     std::string refusal;  // empty when the action was applied
-    std::vector<Event> events;
+    EventList events;
 
     bool Applied() const { return refusal.empty(); }
 };

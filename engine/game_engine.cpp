@@ -3,12 +3,14 @@
 #include "engine/bid_rule.h"
 
 namespace {
-constexpr std::size_t kEventRoom = 16;
+// A whole game is about a thousand actions: the list grows a few times at most.
+constexpr std::size_t kActionsReserved = 1024;
 }  // namespace
 
 CGameEngine::CGameEngine(const GameSettings& settings)
     : m_settings(settings), m_game(settings.doubleShoots), m_deck(settings.deck) {
-    std::vector<Event> unseen;
+    m_actions.reserve(kActionsReserved);
+    EventList unseen;
     StartHand(unseen);
 }
 
@@ -55,10 +57,7 @@ ApplyResult CGameEngine::Apply(const Action& action) {
         result.refusal = refusal;
         return result;
     }
-    std::vector<Event>& events = result.events;
-    // Room for the most any action tells (a discard's cards, the kitty, the sorts that follow),
-    // so that the list is allocated once.
-    if (action.kind != ActionKind::OfferKeeps && action.kind != ActionKind::OfferPlay) events.reserve(kEventRoom);
+    EventList& events = result.events;
     switch (action.kind) {
     case ActionKind::DealCard: DealCard(events); break;
     case ActionKind::BagDealer: BagDealer(events); break;

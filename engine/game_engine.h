@@ -85,27 +85,27 @@ private:
     friend struct EngineTestAccess;  // the display tests' painted positions
 
     const char* Refusal(const Action& action) const;
-    void StartHand(std::vector<Event>& events);
-    void DealCard(std::vector<Event>& events);
-    void DrawCard(std::vector<Event>& events);
-    void PlaceNextCard(std::vector<Event>& events);
-    void SortHand(u32 seat, bool trumpsKnown, std::vector<Event>& events);
-    void StartBidding(std::vector<Event>& events);
-    void BagDealer(std::vector<Event>& events);
-    void Bid(u32 seat, i32 bid, std::vector<Event>& events);
-    void FinishBidding(std::vector<Event>& events);
-    void NameTrumps(u32 seat, u32 suit, std::vector<Event>& events);
+    void StartHand(EventList& events);
+    void DealCard(EventList& events);
+    void DrawCard(EventList& events);
+    void PlaceNextCard(EventList& events);
+    void SortHand(u32 seat, bool trumpsKnown, EventList& events);
+    void StartBidding(EventList& events);
+    void BagDealer(EventList& events);
+    void Bid(u32 seat, i32 bid, EventList& events);
+    void FinishBidding(EventList& events);
+    void NameTrumps(u32 seat, u32 suit, EventList& events);
     void OpenDiscardTurn(u32 seat);
     void OfferKeeps();
-    void Keeps(const Action& action, std::vector<Event>& events);
-    u32 TakeKittyCards(u32 seat, const bool (&kittyKeep)[kKittySlots], std::vector<Event>& events);
+    void Keeps(const Action& action, EventList& events);
+    u32 TakeKittyCards(u32 seat, const bool (&kittyKeep)[kKittySlots], EventList& events);
     void RecordDiscard(u32 seat, CardMask held, u32 draws);
-    void StartDraw(std::vector<Event>& events);
-    void StartPlay(std::vector<Event>& events);
+    void StartDraw(EventList& events);
+    void StartPlay(EventList& events);
     void OfferPlay();
-    void PlayCard(u32 seat, u32 slot, std::vector<Event>& events);
-    void EndTrick(std::vector<Event>& events);
-    void ScoreHand(std::vector<Event>& events);
+    void PlayCard(u32 seat, u32 slot, EventList& events);
+    void EndTrick(EventList& events);
+    void ScoreHand(EventList& events);
     bool SlotEmpty(u32 seat, u32 slot) const;
     CardMask HeldCards(u32 seat) const;
 

@@ -6,7 +6,7 @@ namespace {
 constexpr u32 kTricksPerHand = 5;
 }  // namespace
 
-void CGameEngine::StartPlay(std::vector<Event>& events) {
+void CGameEngine::StartPlay(EventList& events) {
     m_phase = EnginePhase::Playing;
     m_nTurn = m_nHighBidder;
     m_nTurnSlot = 1;
@@ -22,7 +22,7 @@ void CGameEngine::OfferPlay() {
     m_nSuggestedSlot = m_game.m_nCardsInTrick > 0 && playable > 1 ? m_game.SuggestFollowSlot(m_nTurn) : 0;
 }
 
-void CGameEngine::PlayCard(u32 seat, u32 slot, std::vector<Event>& events) {
+void CGameEngine::PlayCard(u32 seat, u32 slot, EventList& events) {
     const u32 card = m_game.m_nHand[seat - 1][slot - 1];
     m_game.PlayCard(seat, slot, card);
     m_record.RecordPlay(seat, card);
@@ -33,7 +33,7 @@ void CGameEngine::PlayCard(u32 seat, u32 slot, std::vector<Event>& events) {
     if (m_game.m_nCardsInTrick != m_settings.plan.seats) m_nTurn = NextSeat(seat);
 }
 
-void CGameEngine::EndTrick(std::vector<Event>& events) {
+void CGameEngine::EndTrick(EventList& events) {
     const u32 winner = m_game.EndTrick();  // the model scores the hand at its fifth trick
     m_nTurn = winner;
     bool topTrump = false;
@@ -45,7 +45,7 @@ void CGameEngine::EndTrick(std::vector<Event>& events) {
     if (m_game.m_nTricksPlayed == kTricksPerHand) m_phase = EnginePhase::HandOver;
 }
 
-void CGameEngine::ScoreHand(std::vector<Event>& events) {
+void CGameEngine::ScoreHand(EventList& events) {
     HandScore row;
     for (u32 side = 0; side < m_settings.plan.sides && side < m_game.GetTeamCount(); ++side) {
         row.points[side] = m_game.GetHandPoints(side);

@@ -13,7 +13,10 @@ namespace {
 const std::string kHands[4] = {"5s Js Ah As Tc", "2h 3h 4h 6h 7h", "2d 3d 4d 6d 7d", "Kc Qc Jc Ac 2c"};
 const std::string kKitty = "8d 9d Td";
 
-std::vector<Event> EventsOf(CGameEngine& engine, const Action& action) { return ApplyOrFail(engine, action).events; }
+std::vector<Event> EventsOf(CGameEngine& engine, const Action& action) {
+    const ApplyResult result = ApplyOrFail(engine, action);
+    return std::vector<Event>(result.events.begin(), result.events.end());
+}
 
 // Seat 4 bids 20, the others pass, and seat 4 names clubs.
 void DealAndNameClubsForSeat4(CGameEngine& engine) {
