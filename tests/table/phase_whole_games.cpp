@@ -94,6 +94,8 @@ protected:
         EXPECT_TRUE(announced) << last;
         EXPECT_TRUE(StepTimers().empty());
         EXPECT_EQ(m_table->m_lcScores.GetItemCount(), static_cast<int>(Game().m_nHandsPlayed) + 1);
+        // The table's game is its settings and its actions: played again without a window, it is the same.
+        EXPECT_TRUE(Replay(m_table->Engine().Settings(), m_table->Engine().Actions()) == m_table->Engine());
         m_table->ClickDlgButton(IDOK);
         EXPECT_NE(m_table->m_pEngine, nullptr);  // the game goes with the table object
     }
