@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Whole games on the model with a computer player at every seat, calling the game in the order
-// the table window does. Each hand's cards come from its own seeded shuffle, so two games with the
-// same deal seed see the same cards in the same hands as long as the same cards are asked for.
+// Whole games on the engine with a computer player at every seat. Each hand's cards come from
+// its own seeded shuffle, so two games with the same deal seed see the same cards in the same
+// hands as long as the same cards are asked for.
 #include <cstdint>
 
+#include "engine/game_engine.h"
 #include "players/seat_player.h"
 
 enum class GameEvent {
@@ -32,9 +33,6 @@ struct GameOutcome {
     u32 contracts[2] = {0, 0};   // hands in which the team held the bid
     u32 contractsMade[2] = {0, 0};
 };
-
-// The card order of hand `handIndex` of the deal seed: a full shuffle of the 52 cards.
-void ShuffledDeck(std::uint64_t dealSeed, u32 handIndex, u32 deck[52]);
 
 // Plays one game to its end, or until maxHands hands; seats[i] plays seat i + 1. An illegal
 // decision throws std::logic_error naming the seat and the decision.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whole seeded games through the model, measured in hands per second.
+// Whole seeded games on the engine with random choices, measured in hands per second.
 #include <benchmark/benchmark.h>
 
 #include <string_view>
@@ -15,7 +15,7 @@ void RunGames(benchmark::State& state) {
     std::uint32_t seed = 1;
     double hands = 0;
     for (auto _ : state) {
-        GameSimulation simulation(seed++);
+        GameSimulation simulation(seed++, false);
         hands += simulation.PlayGame(1000);
         benchmark::DoNotOptimize(simulation.Game().m_nScore);
     }

@@ -64,7 +64,7 @@ void TableDriver::OpenTable() {
     ManualClock::Advance(kOpeningPauseMs);
 }
 
-u32 TableDriver::HandsPlayed() const { return m_table->m_pGame == nullptr ? 0 : m_table->m_pGame->m_nHandsPlayed; }
+u32 TableDriver::HandsPlayed() const { return m_table->m_pEngine ? m_table->Engine().Game().m_nHandsPlayed : 0; }
 
 unsigned TableDriver::ArmedStepTimer() const {
     for (const ArmedTimer& timer : ManualClock::Armed()) {
@@ -74,8 +74,8 @@ unsigned TableDriver::ArmedStepTimer() const {
 }
 
 Step TableDriver::NextStep() const {
-    const CGame* game = m_table->m_pGame;
-    if (game == nullptr || game->m_bGameOver) return Step::kGameOver;
+    if (!m_table->m_pEngine || m_table->Engine().Game().m_bGameOver) return Step::kGameOver;
+    const CPartnersGame* game = &m_table->Engine().Game();
     switch (ArmedStepTimer()) {
     case TIMER_DEAL: return Step::kDealTick;
     case TIMER_BID: return Step::kBidTick;
@@ -85,7 +85,7 @@ Step TableDriver::NextStep() const {
     case TIMER_PLAY: return Step::kPlayTurn;
     default: break;
     }
-    if (m_table->m_bDiscardPhase) return Step::kDiscardPress;
+    if ((m_table->CurrentPhase() == TablePhase::Discarding)) return Step::kDiscardPress;
     if (game->m_nCardsInTrick < 3) return Step::kPlayPress;
     return game->m_nTricksPlayed + 1 < 5 ? Step::kTrickEnd : Step::kHandResult;
 }
@@ -127,14 +127,14 @@ void TableDriver::AnswerPrompt(CDialog& dialog) {
 
 // The table's own suggestion, with one box ticked if it left none.
 void TableDriver::PressDiscard() {
-    const u32 seat = m_table->m_nTurn;
+    const u32 seat = m_table->Engine().Turn();
     if (!m_table->AnyKeepChecked(seat)) m_table->ClickDlgButton(KeepBoxId(seat, 1));
     m_table->ClickDlgButton(ActionButtonId(seat));
 }
 
 // The pre-selected card, or the first one offered.
 void TableDriver::PressPlay() {
-    const u32 seat = m_table->m_nTurn;
+    const u32 seat = m_table->Engine().Turn();
     bool chosen = false;
     u32 first = 0;
     for (u32 slot = 1; slot <= 5; ++slot) {

@@ -9,13 +9,14 @@ constexpr u32 kPlayers = 4;
 constexpr u32 kTeams = 2;
 }  // namespace
 
-CPartnersGame::CPartnersGame()
+CPartnersGame::CPartnersGame(bool doubleShoots)
     : m_nSeatOrder{1, 4, 3, 2},
       m_nTeamBestCard{NO_CARD, NO_CARD},
       m_nScore{0, 0},
       m_nHandPoints{0, 0},
       m_nThirties{0, 0},
-      m_nSets{0, 0}
+      m_nSets{0, 0},
+      m_bDoubleShoots(doubleShoots)
 {
 }
 

@@ -5,7 +5,8 @@
 
 class CPartnersGame : public CGame {
 public:
-    CPartnersGame();
+    // Double Shoots: a side that is set books a set for every bid of the hand, not one.
+    explicit CPartnersGame(bool doubleShoots = false);
 
     u32 m_nSeatOrder[4];
     u32 m_nTeamBestCard[2];
@@ -13,6 +14,7 @@ public:
     i32 m_nHandPoints[2];
     u32 m_nThirties[2];
     u32 m_nSets[2];
+    bool m_bDoubleShoots;  // given by the game's settings
 
     u32 NextSeat(u32 seat) override;
     bool IsTrickComplete() override;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "model/settings.h"
-
 namespace {
 constexpr i32 kPointsPerTrick = 5;
 constexpr i32 kBestCardPoints = 5;
@@ -31,7 +29,7 @@ void CPartnersGame::ScoreHand()
         if (points[team] == kSweep)
             ++m_nThirties[team];
         if (points[team] < 0)
-            m_nSets[team] += g_bDoubleShoots ? std::max<u32>(m_nBidCount, 1) : 1;
+            m_nSets[team] += m_bDoubleShoots ? std::max<u32>(m_nBidCount, 1) : 1;
     }
 
     // When both sides reach the mark in the same hand, the bidding side wins.

@@ -3,8 +3,8 @@
 // Random deals of the cards a seat cannot see, consistent with what it knows.
 #include <random>
 
+#include "engine/seat_view.h"
 #include "players/play_solver.h"
-#include "players/seat_view.h"
 
 using PlayerRandom = std::mt19937_64;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "players/seat_view.h"
+#include "engine/seat_view.h"
 
 namespace {
 constexpr u32 kTableBits = 14;

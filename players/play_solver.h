@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "players/card_mask.h"
+#include "engine/card_mask.h"
 
 struct PlayPosition {
     u32 trumpSuit = 0;

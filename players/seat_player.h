@@ -2,7 +2,7 @@
 #pragma once
 // One decision per decision a seat makes at the table. Every answer is legal under the rules:
 // the caller may rely on it without checking.
-#include "players/seat_view.h"
+#include "engine/bid_rule.h"
 
 struct KeepChoice {
     bool keep[5] = {};       // per hand slot 1..5 (index slot - 1): the card stays
@@ -22,6 +22,3 @@ public:
     // legal answer, so that closing the table never waits for a thought. Safe from any thread.
     virtual void RequestStop() {}
 };
-
-// The bids a seat may make: the values above the high bid, and 30 again for the dealer.
-bool IsAllowedBid(const SeatView& view, i32 bid);

@@ -1,5 +1,6 @@
 #include "prompts/bid_dlg.h"
 #include <iterator>
+#include "engine/bid_rule.h"
 #include "model/settings.h"
 #include "prompts/prompt_alt_key.h"
 #include "res/resource_ids.h"
@@ -9,7 +10,6 @@ constexpr int kFirstOption = IDC_BID_FIRST;  // "15", "20", "25", "30", "Pass"
 constexpr int kPassChoice = 4;
 constexpr u32 kBidOfChoice[] = {15, 20, 25, 30, 0};
 constexpr int kOptionCount = static_cast<int>(std::size(kBidOfChoice));
-constexpr int kHighestBidChoice = 3;
 }  // namespace
 
 CBidDlg::CBidDlg(CDialog* parent, u32 currentBid, u32 seat, bool dealer, int x, int y)
@@ -24,9 +24,10 @@ bool CBidDlg::OnInitDialog() {
     SetWindowText(DisplayName(m_nSeat));
     MoveWindowTo(m_nPosX, m_nPosY);
 
-    // A bid must top the one in force; only the dealer may hold at 30. "Pass" always stays.
-    for (int choice = 0; choice < kPassChoice && kBidOfChoice[choice] <= m_nCurrentBid; ++choice) {
-        if (!(choice == kHighestBidChoice && m_bDealer)) EnableControl(kFirstOption + choice, false);
+    // Only the bids the rules allow stay enabled; "Pass" always stays.
+    for (int choice = 0; choice < kPassChoice; ++choice) {
+        const i32 bid = static_cast<i32>(kBidOfChoice[choice]);
+        if (!IsAllowedBid(static_cast<i32>(m_nCurrentBid), m_bDealer, bid)) EnableControl(kFirstOption + choice, false);
     }
 
     m_nBid = 0;

@@ -1,106 +1,72 @@
 #include "simulation/game_simulation.h"
 
-#include <utility>
+#include "engine/bid_rule.h"
 
 namespace {
 constexpr i32 kBids[] = {15, 20, 25, 30};
-constexpr u32 kSeatsInGame = 4;
+
+GameSettings SimulationSettings(std::uint32_t seed, bool doubleShoots) {
+    GameSettings settings;
+    settings.doubleShoots = doubleShoots;
+    // One generator for the whole game: cheaper than a fresh shuffle for every hand.
+    settings.deck.order = DeckSource::Order::DrawnAtRandom;
+    settings.deck.seed = seed;
+    return settings;
+}
 }  // namespace
 
-GameSimulation::GameSimulation(std::uint32_t seed, SimulationObserver* observer)
-    : m_pObserver(observer), m_random(seed) {
-    for (u32 card = 0; card < 52; ++card) m_nDeck[card] = card;
-}
+GameSimulation::GameSimulation(std::uint32_t seed, bool doubleShoots, SimulationObserver* observer)
+    : m_engine(SimulationSettings(seed, doubleShoots)), m_pObserver(observer), m_random(seed) {}
 
 u32 GameSimulation::PlayGame(u32 maxHands) {
-    u32 hands = 0;
-    while (!m_game.m_bGameOver && hands < maxHands) {
-        PlayHand();
-        ++hands;
+    while (m_engine.Scores().size() < maxHands) {
+        if (!Step()) break;
     }
-    return hands;
+    return static_cast<u32>(m_engine.Scores().size());
+}
+
+bool GameSimulation::Step() {
+    if (m_engine.Phase() == EnginePhase::GameOver) return false;
+    const Action action = Choose(m_engine.Next());
+    if (!m_engine.Apply(action).Applied()) return false;
+    if (m_pObserver != nullptr) m_pObserver->AfterStep(*this, action);
+    return true;
 }
 
 u32 GameSimulation::Random(u32 bound) { return static_cast<u32>(m_random() % bound); }
 
-void GameSimulation::Notify(SimStep step, u32 seat) {
-    if (m_pObserver != nullptr) m_pObserver->AfterStep(*this, step, seat);
-}
-
-u32 GameSimulation::NextCard() { return m_nDeck[m_nNextCard++]; }
-
-void GameSimulation::PlayHand() {
-    m_nDealer = m_nDealer == 0 ? 1 : m_game.NextSeat(m_nDealer);
-    for (u32 i = 51; i > 0; --i) std::swap(m_nDeck[i], m_nDeck[Random(i + 1)]);
-    m_nNextCard = 0;
-    m_game.ResetHand();
-    m_game.ClearHands();
-    Notify(SimStep::HandReset, 0);
-    Deal();
-    Bid();
-    m_game.SetTrump(ChooseTrumps());
-    Notify(SimStep::TrumpsNamed, 0);
-    Discard();
-    Draw();
-    PlayTricks();
-}
-
-void GameSimulation::Deal() {
-    auto dealRound = [&](u32 firstSlot, u32 lastSlot, bool sortAfter) {
-        u32 seat = m_game.NextSeat(m_nDealer);
-        for (u32 n = 0; n < kSeatsInGame; ++n, seat = m_game.NextSeat(seat)) {
-            for (u32 slot = firstSlot; slot <= lastSlot; ++slot) {
-                m_game.PlaceCard(seat, slot, NextCard());
-                Notify(SimStep::CardDealt, seat);
-            }
-            if (sortAfter) {
-                m_game.SortHand(seat, false);
-                Notify(SimStep::HandSorted, seat);
-            }
-        }
-    };
-    dealRound(1, 3, false);
-    for (u32 slot = 1; slot <= 3; ++slot) {
-        m_game.PlaceCard(0, slot, NextCard());
-        m_nKittyCards = slot;
-        Notify(SimStep::CardDealt, 0);
+u32 GameSimulation::PlayableSlots() const {
+    u32 slots = 0;
+    for (u32 slot = 1; slot <= kHandSlots; ++slot) {
+        if (m_engine.IsPlayable(m_engine.Turn(), slot)) slots |= 1u << (slot - 1);
     }
-    dealRound(4, 5, true);
+    return slots;
 }
 
-void GameSimulation::Bid() {
-    m_game.m_nBidCount = 0;
-    i32 highBid = 0;
-    u32 highBidder = 0;
-    u32 seat = m_game.NextSeat(m_nDealer);
-    for (u32 n = 0; n < kSeatsInGame; ++n, seat = m_game.NextSeat(seat)) {
-        const bool isDealer = seat == m_nDealer;
-        if (isDealer && highBidder == 0) {  // bagged
-            m_game.m_nWinningBid = 15;
-            m_game.m_nWinningBidder = seat;
-            break;
-        }
+Action GameSimulation::Choose(const NextAction& next) {
+    switch (next.kind) {
+    case ActionKind::Bid: {
         i32 allowed[4];
         u32 count = 0;
         for (i32 bid : kBids) {
-            if (bid > highBid || (isDealer && bid == 30 && highBid == 30)) allowed[count++] = bid;
+            if (IsAllowedBid(m_engine.HighBid(), next.seat == m_engine.Dealer(), bid)) allowed[count++] = bid;
         }
         // Mostly passes and cheap bids, so that contracts are made often enough to end games.
-        if (count == 0 || Random(3) != 0) continue;
-        highBid = Random(4) != 0 ? allowed[0] : allowed[Random(count)];
-        highBidder = seat;
-        ++m_game.m_nBidCount;
-        m_game.m_nWinningBid = highBid;
-        m_game.m_nWinningBidder = highBidder;
+        if (count == 0 || Random(3) != 0) return BidAction(next.seat, 0);
+        return BidAction(next.seat, Random(4) != 0 ? allowed[0] : allowed[Random(count)]);
     }
-    Notify(SimStep::BiddingDone, 0);
+    case ActionKind::NameTrumps: return TrumpsAction(next.seat, ChooseTrumps(next.seat));
+    case ActionKind::Keeps: return ChooseKeeps(next.seat);
+    case ActionKind::PlayCard: return PlayAction(next.seat, ChooseCardToPlay(next.seat));
+    default: return GameStep(next.kind);
+    }
 }
 
 // The bidder's longest suit, the first such suit on a tie; sometimes any suit at all.
-u32 GameSimulation::ChooseTrumps() {
+u32 GameSimulation::ChooseTrumps(u32 seat) {
     if (Random(4) == 0) return Random(4);
     u32 length[4] = {0, 0, 0, 0};
-    for (u32 card : m_game.m_nHand[m_game.m_nWinningBidder - 1]) {
+    for (u32 card : Game().m_nHand[seat - 1]) {
         if (IsCard(card)) ++length[SuitOf(card)];
     }
     u32 best = 0;
@@ -110,98 +76,33 @@ u32 GameSimulation::ChooseTrumps() {
     return best;
 }
 
-void GameSimulation::Discard() {
-    u32 seat = m_game.NextSeat(m_nDealer);
-    for (u32 n = 0; n < kSeatsInGame; ++n, seat = m_game.NextSeat(seat))
-        DiscardSeat(seat, seat == m_game.m_nWinningBidder);
-}
-
-void GameSimulation::DiscardSeat(u32 seat, bool isBidder) {
-    m_game.ChooseDiscards(seat, isBidder);
-    Notify(SimStep::DiscardsChosen, seat);
-    // Mostly the suggestion, sometimes a choice of the player's own, as at the real table.
+// Mostly the suggestion, sometimes a choice of the player's own, as at the real table.
+Action GameSimulation::ChooseKeeps(u32 seat) {
     const bool ownChoice = Random(4) == 0;
-    bool keep[5];
-    bool kittyKeep[3] = {false, false, false};
-    for (u32 slot = 1; slot <= 5; ++slot) keep[slot - 1] = ownChoice ? Random(2) == 1 : m_game.IsKept(seat, slot);
-    if (isBidder) {
-        for (u32 slot = 1; slot <= 3; ++slot) kittyKeep[slot - 1] = ownChoice ? Random(2) == 1 : m_game.IsKept(0, slot);
+    bool keep[kHandSlots];
+    bool kittyKeep[kKittySlots] = {false, false, false};
+    for (u32 slot = 1; slot <= kHandSlots; ++slot)
+        keep[slot - 1] = ownChoice ? Random(2) == 1 : m_engine.IsSuggestedKeep(seat, slot);
+    if (seat == m_engine.HighBidder()) {
+        for (u32 slot = 1; slot <= kKittySlots; ++slot)
+            kittyKeep[slot - 1] = ownChoice ? Random(2) == 1 : m_engine.IsSuggestedKeep(0, slot);
     }
-
-    u32 emptied = 0;
-    for (u32 slot = 1; slot <= 5; ++slot) {
-        if (!keep[slot - 1]) {
-            m_game.RemoveCard(seat, slot);
-            ++emptied;
-        }
-    }
-    if (isBidder) {
-        u32 from = 1;
-        for (u32 k = 0; k < 3; ++k) {
-            if (!kittyKeep[k]) continue;
-            u32 slot = from;
-            while (slot <= 5 && m_game.m_nHand[seat - 1][slot - 1] != NO_CARD) ++slot;
-            if (slot > 5) continue;  // no room: the kitty card is dropped
-            m_game.PlaceCard(seat, slot, m_game.m_nKitty[k]);
-            --emptied;
-            from = slot + 1;
-        }
-        m_nKittyCards = 0;
-    }
-    m_game.m_nDrawCount[seat - 1] = emptied;
-    Notify(SimStep::SeatDiscarded, seat);
-}
-
-void GameSimulation::Draw() {
-    u32 seat = m_game.NextSeat(m_nDealer);
-    for (u32 n = 0; n < kSeatsInGame; ++n, seat = m_game.NextSeat(seat)) {
-        for (u32 slot = 1; slot <= 5; ++slot) {
-            if (m_game.m_nHand[seat - 1][slot - 1] == NO_CARD) {
-                m_game.PlaceCard(seat, slot, NextCard());
-                Notify(SimStep::CardDealt, seat);
-            }
-        }
-        m_game.SortHand(seat, true);
-        Notify(SimStep::HandSorted, seat);
-    }
-}
-
-void GameSimulation::PlayTricks() {
-    u32 seat = m_game.m_nWinningBidder;
-    while (m_game.m_nTricksPlayed < 5) {
-        const u32 slot = ChooseCardToPlay(seat);
-        m_game.PlayCard(seat, slot, m_game.m_nHand[seat - 1][slot - 1]);
-        m_game.RemoveCard(seat, slot);
-        Notify(SimStep::CardPlayed, seat);
-        if (!m_game.IsTrickComplete()) {
-            seat = m_game.NextSeat(seat);
-            continue;
-        }
-        seat = m_game.EndTrick();
-        m_game.m_nLedCard = NO_CARD;
-        Notify(SimStep::TrickEnded, seat);
-    }
+    return KeepsAction(seat, keep, kittyKeep);
 }
 
 u32 GameSimulation::ChooseCardToPlay(u32 seat) {
-    m_game.ComputeLegalPlays(seat);
-    u32 playable[5];
+    u32 playable[kHandSlots];
     u32 count = 0;
-    m_nPlayableSlots = 0;
-    for (u32 slot = 1; slot <= 5; ++slot) {
-        if (!m_game.m_bPlayed[seat - 1][slot - 1] && m_game.IsLegalPlay(seat, slot)) {
-            playable[count++] = slot;
-            m_nPlayableSlots |= 1u << (slot - 1);
-        }
+    for (u32 slot = 1; slot <= kHandSlots; ++slot) {
+        if (m_engine.IsPlayable(seat, slot)) playable[count++] = slot;
     }
-    m_nSuggestedSlot = count > 1 && m_game.m_nCardsInTrick > 0 ? m_game.SuggestFollowSlot(seat) : 0;
-    Notify(SimStep::LegalPlaysComputed, seat);
-    if (count == 0) {  // the check has already failed; play any card left so the game goes on
-        for (u32 slot = 1; slot <= 5; ++slot) {
-            if (!m_game.m_bPlayed[seat - 1][slot - 1]) return slot;
+    if (count == 0) {  // the invariant test has already failed; play any card left so the game goes on
+        for (u32 slot = 1; slot <= kHandSlots; ++slot) {
+            if (!Game().m_bPlayed[seat - 1][slot - 1]) return slot;
         }
+        return 1;
     }
-    const bool suggestionPlayable = m_nSuggestedSlot != 0 && (m_nPlayableSlots >> (m_nSuggestedSlot - 1)) & 1u;
-    if (suggestionPlayable && Random(2) == 0) return m_nSuggestedSlot;
+    const u32 suggested = m_engine.SuggestedPlaySlot();
+    if (suggested != 0 && m_engine.IsPlayable(seat, suggested) && Random(2) == 0) return suggested;
     return playable[Random(count)];
 }

@@ -1,72 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Plays whole games through the model in the order the table window calls it, with a seeded
-// shuffled deck and random (always legal) choices for every seat. Shared by the simulation test,
-// which checks the state after every call, and the benchmark, which only counts hands.
+// Whole games on the engine with random (always legal) choices for every seat: a thin random
+// player. Shared by the model's invariant test, which checks the state after every action, the
+// engine's replay test and the benchmark, which only counts hands.
 #include <cstdint>
 #include <random>
 
-#include "model/partners_game.h"
-
-enum class SimStep {
-    HandReset,   // ResetHand and ClearHands done, nothing dealt
-    CardDealt,   // one PlaceCard of the deal or the draw
-    HandSorted,  // SortHand
-    BiddingDone,
-    TrumpsNamed,
-    DiscardsChosen,      // ChooseDiscards for the seat; keep flags are the suggestion
-    SeatDiscarded,       // the seat's discards removed (and the bidder's kitty cards taken)
-    LegalPlaysComputed,  // ComputeLegalPlays for the seat about to play
-    CardPlayed,          // PlayCard and RemoveCard done
-    TrickEnded,          // EndTrick done and the led card reset
-};
+#include "engine/game_engine.h"
 
 class GameSimulation;
 
 class SimulationObserver {
 public:
     virtual ~SimulationObserver() = default;
-    virtual void AfterStep(GameSimulation& simulation, SimStep step, u32 seat) = 0;
+    // After every action the game applied.
+    virtual void AfterStep(GameSimulation& simulation, const Action& action) = 0;
 };
 
 class GameSimulation {
 public:
-    explicit GameSimulation(std::uint32_t seed, SimulationObserver* observer = nullptr);
+    GameSimulation(std::uint32_t seed, bool doubleShoots, SimulationObserver* observer = nullptr);
 
     // Plays hands until the game is over or maxHands have been played; returns the hands played.
     u32 PlayGame(u32 maxHands);
+    // Applies the next action, a random choice where a seat decides; false once the game is over.
+    bool Step();
 
-    CPartnersGame& Game() { return m_game; }
-    const CPartnersGame& Game() const { return m_game; }
-    u32 Dealer() const { return m_nDealer; }
-    // Kitty slots 1.. that hold this hand's cards: none before they are dealt or once taken up.
-    u32 KittyCardsOnTable() const { return m_nKittyCards; }
-    // The slot (1..5) the play phase would pre-select for the seat just asked, 0 for none.
-    u32 SuggestedSlot() const { return m_nSuggestedSlot; }
-    // The legal unplayed slots found for the seat just asked, as a bit per slot (bit 0 = slot 1).
-    u32 PlayableSlots() const { return m_nPlayableSlots; }
+    const CGameEngine& Engine() const { return m_engine; }
+    const CPartnersGame& Game() const { return m_engine.Game(); }
+    // The legal unplayed slots of the seat whose turn to play was offered last, a bit per slot
+    // (bit 0 = slot 1).
+    u32 PlayableSlots() const;
 
 private:
-    void PlayHand();
-    void Deal();
-    void Bid();
-    u32 ChooseTrumps();
-    void Discard();
-    void DiscardSeat(u32 seat, bool isBidder);
-    void Draw();
-    void PlayTricks();
+    Action Choose(const NextAction& next);
+    Action ChooseKeeps(u32 seat);
+    u32 ChooseTrumps(u32 seat);
     u32 ChooseCardToPlay(u32 seat);
-    u32 NextCard();
     u32 Random(u32 bound);
-    void Notify(SimStep step, u32 seat);
 
-    CPartnersGame m_game;
+    CGameEngine m_engine;
     SimulationObserver* m_pObserver;
     std::minstd_rand m_random;  // cheap dice: the games need variety, not strong randomness
-    u32 m_nDeck[52];
-    u32 m_nNextCard = 0;
-    u32 m_nDealer = 0;
-    u32 m_nKittyCards = 0;
-    u32 m_nSuggestedSlot = 0;
-    u32 m_nPlayableSlots = 0;
 };

@@ -1,15 +1,14 @@
 #include "table/card_source.h"
 
 #include <ctime>
-#include <deque>
-#include <random>
+#include <utility>
 
 namespace {
 
 struct CardSource {
-    std::mt19937 generator;
-    bool notSeeded = true;
-    std::deque<u32> stacked;
+    bool seeded = false;
+    unsigned seed = 0;
+    std::vector<u32> stacked;
 };
 
 CardSource& Source() {
@@ -19,20 +18,19 @@ CardSource& Source() {
 
 }  // namespace
 
-u32 NextRandomValue() {
+DeckSource TakeDeckSource() {
     CardSource& source = Source();
-    if (!source.stacked.empty()) {
-        const u32 value = source.stacked.front();
-        source.stacked.pop_front();
-        return value;
-    }
-    if (source.notSeeded) SeedCardSource(static_cast<unsigned>(std::time(nullptr)));
-    return static_cast<u32>(source.generator());
+    DeckSource deck;
+    deck.order = DeckSource::Order::DrawnAtRandom;
+    deck.seed = source.seeded ? source.seed : static_cast<unsigned>(std::time(nullptr));
+    deck.stacked = std::move(source.stacked);
+    source.stacked.clear();
+    return deck;
 }
 
 void SeedCardSource(unsigned seed) {
-    Source().generator.seed(seed);
-    Source().notSeeded = false;
+    Source().seeded = true;
+    Source().seed = seed;
 }
 
-void StackCardSource(std::vector<u32> values) { Source().stacked.assign(values.begin(), values.end()); }
+void StackCardSource(std::vector<u32> values) { Source().stacked = std::move(values); }

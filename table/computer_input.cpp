@@ -3,7 +3,6 @@
 #include <chrono>
 #include <system_error>
 
-#include "model/partners_game.h"
 #include "model/settings.h"
 #include "players/strong_player.h"
 #include "table/control_ids.h"
@@ -39,10 +38,7 @@ void CComputerInput::FinishThinking() {
 
 void CComputerInput::WaitForThoughts(bool wait) { g_bWaitForThoughts = wait; }
 
-SeatView CComputerInput::View(u32 seat) const {
-    // The table's game is always the partnership game.
-    return ObserveSeat(static_cast<const CPartnersGame&>(*m_table.m_pGame), m_table.m_handRecord, seat);
-}
+SeatView CComputerInput::View(u32 seat) const { return ObserveSeat(m_table.Engine(), seat); }
 
 void CComputerInput::PrepareDecision(u32 seat, SeatDecision decision) {
     // The same step armed again (after "End this game?" was answered No) finds nothing changed:
@@ -50,7 +46,7 @@ void CComputerInput::PrepareDecision(u32 seat, SeatDecision decision) {
     if (m_thought.valid() && m_thoughtDecision == decision && m_nThoughtSeat == seat) return;
     FinishThinking();
     m_thought = {};  // an answer never asked for is dropped
-    if (m_table.m_pGame == nullptr || !IsPlayingSeat(seat)) return;
+    if (!m_table.m_pEngine || !IsPlayingSeat(seat)) return;
     m_thoughtDecision = decision;
     m_nThoughtSeat = seat;
     m_thoughtView = View(seat);

@@ -47,7 +47,7 @@ void CTableDlg::ShowHand(u32 seat, bool show) {
     // A computer's cards are not shown for its turn; the lone person's are never turned down.
     show = show ? g_bShowAllCards || !IsComputerSeat(seat) : seat == LonePersonSeat();
     for (u32 slot = 1; slot <= kHandSlots; ++slot) {
-        const u32 card = m_pGame ? m_pGame->m_nHand[seat - 1][slot - 1] : NO_CARD;
+        const u32 card = m_pEngine ? Engine().Game().m_nHand[seat - 1][slot - 1] : NO_CARD;
         const bool faceDown = !show && card != NO_CARD;
         ShowCard(faceDown ? HIDDEN_CARD : card, CardPictureId(seat, slot));
     }
@@ -55,7 +55,7 @@ void CTableDlg::ShowHand(u32 seat, bool show) {
 
 void CTableDlg::ShowKitty(bool show) {
     for (u32 slot = 1; slot <= kKittySlots; ++slot) {
-        const u32 card = m_pGame ? m_pGame->m_nKitty[slot - 1] : NO_CARD;
+        const u32 card = m_pEngine ? Engine().Game().m_nKitty[slot - 1] : NO_CARD;
         ShowCard(show ? card : HIDDEN_CARD, CardPictureId(0, slot));
     }
     NameKittyBoxes();

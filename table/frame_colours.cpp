@@ -20,30 +20,33 @@ u32 SeatOfFrame(int id) {
 
 bool CTableDlg::FrameColour(int id, Rgb& colour) const {
     const u32 seat = SeatOfFrame(id);
-    if (seat == 0 || !m_pGame) return false;
+    if (seat == 0 || !m_pEngine) return false;
+    const CGameEngine& engine = Engine();
 
     const TablePhase phase = CurrentPhase();
-    if (phase == TablePhase::Bidding && m_nBidder != 0) {
-        if (seat == m_nBidder) {
+    if (phase == TablePhase::Bidding) {
+        const u32 bidder = engine.Turn();
+        if (seat == bidder) {
             colour = kGreen;
             return true;
         }
         // The seat that has just bid; the first bidder of a hand has nobody before it. The
-        // model orders only the seats it plays.
-        if (!IsPlayingSeat(seat) || !IsPlayingSeat(m_nDealer)) return false;
-        const bool firstBidder = m_nBidder == m_pGame->NextSeat(m_nDealer);
-        if (!firstBidder && m_pGame->NextSeat(seat) == m_nBidder) {
+        // engine orders only the seats it plays.
+        if (!IsPlayingSeat(seat) || !IsPlayingSeat(engine.Dealer())) return false;
+        const bool firstBidder = bidder == engine.NextSeat(engine.Dealer());
+        if (!firstBidder && engine.NextSeat(seat) == bidder) {
             colour = kLightGrey;
             return true;
         }
         return false;
     }
 
-    // From the last bid to the discards the high bidder names trumps. The bidding step repaints
-    // the window once the auction is over, before the trump step's timer is armed.
-    const bool auctionOver = phase == TablePhase::NamingTrumps || (phase == TablePhase::Bidding && m_nBidder == 0);
-    if (auctionOver && seat == m_nHighBidder) {
-        colour = m_pGame->m_nTrumpSuit == NO_TRUMP ? kGreen : kLightGrey;
+    // From the last bid to the discards the high bidder names trumps. The trump step repaints
+    // the window once trumps are named, before the discard step's timer is armed.
+    const bool auctionOver =
+        phase == TablePhase::NamingTrumps || (phase == TablePhase::Discarding && m_nTimer == TIMER_TRUMP);
+    if (auctionOver && seat == engine.HighBidder()) {
+        colour = engine.TrumpSuit() == NO_TRUMP ? kGreen : kLightGrey;
         return true;
     }
     return false;

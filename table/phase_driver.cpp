@@ -1,21 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Set-up of the table window, the step timers that advance a hand, and closing the window.
+// Set-up of the table window, the step timers that pace the engine's steps, and closing the
+// window.
+#include <algorithm>
+
 #include "model/name_text.h"
-#include "model/partners_game.h"
 #include "model/settings.h"
+#include "table/card_source.h"
 #include "table/control_ids.h"
 #include "table/table_dlg.h"
 
 namespace {
 constexpr int kLogExtentPixels = 500;
+
+// The game the launcher's choices describe.
+GameSettings TableGameSettings() {
+    GameSettings settings;
+    settings.players = g_nPlayers;
+    settings.gameType = g_nGameType;
+    settings.doubleShoots = g_bDoubleShoots;
+    std::copy(std::begin(g_strPlayerName), std::end(g_strPlayerName), std::begin(settings.playerNames));
+    settings.deck = TakeDeckSource();
+    return settings;
+}
 }  // namespace
 
 bool CTableDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_pGame = new CPartnersGame;
-    m_nDealer = 0;
-    m_bDiscardPhase = false;
-    m_bPlayPhase = false;
+    m_pEngine = std::make_unique<CGameEngine>(TableGameSettings());
     for (u32 seat = kSeats; seat > ShownSeats(); --seat) ShowSeatPanel(seat, false);
     for (u32 seat = 1; seat <= ShownSeats(); ++seat) {
         ShowSeatControls(seat, false);
@@ -26,7 +37,7 @@ bool CTableDlg::OnInitDialog() {
     SetUpDisplay();
     ShowKittyKeeps(false);
     m_lbLog.SetHorizontalExtent(kLogExtentPixels);
-    NewHand();
+    ShowNewHand();
     // The window shows at once and settles for a moment before the first card moves; the
     // pause is the table's one timer, so closing ends it like any step.
     StartStepTimer(TIMER_OPENING, kOpeningPauseMs);
@@ -80,21 +91,54 @@ void CTableDlg::StartStepTimer(unsigned id, unsigned periodMs) {
     PrepareSeatFor(id);
 }
 
+// The engine's own steps are paced by the timer of their phase; a seat's decision is asked by
+// the step that offers it. The end of a trick, the score and the next hand follow at once.
+void CTableDlg::PaceNextStep() {
+    for (;;) {
+        switch (Engine().Next().kind) {
+        case ActionKind::DealCard: StartStepTimer(TIMER_DEAL); return;
+        case ActionKind::BagDealer:
+        case ActionKind::Bid: StartStepTimer(TIMER_BID); return;
+        case ActionKind::NameTrumps: StartStepTimer(TIMER_TRUMP); return;
+        case ActionKind::OfferKeeps: StartStepTimer(TIMER_DISCARD); return;
+        case ActionKind::DrawCard: StartStepTimer(TIMER_DRAW); return;
+        case ActionKind::OfferPlay: StartStepTimer(TIMER_PLAY); return;
+        case ActionKind::Keeps:
+        case ActionKind::PlayCard: return;  // the seat's turn is open
+        case ActionKind::EndTrick:
+        case ActionKind::ScoreHand:
+        case ActionKind::StartHand:
+            if (Engine().Phase() == EnginePhase::GameOver || !ApplyAndShow(GameStep(Engine().Next().kind))) return;
+            if (!IsOpen()) return;
+            break;
+        }
+    }
+}
+
+bool CTableDlg::ApplyAndShow(const Action& action) {
+    const ApplyResult result = Engine().Apply(action);
+    for (const Event& event : result.events) {
+        if (!ShowEvent(event, action.kind)) break;
+    }
+    return result.Applied();
+}
+
 bool CTableDlg::AwaitsSeat(u32 seat) const {
-    if (!IsOpen() || m_bStepTimerArmed || m_bConfirming || seat != m_nTurn || !IsPlayingSeat(seat)) return false;
+    if (!IsOpen() || !m_pEngine || m_bStepTimerArmed || m_bConfirming || !IsPlayingSeat(seat)) return false;
+    if (seat != Engine().Turn() || !Engine().TurnOffered()) return false;
     const TablePhase phase = CurrentPhase();
     return phase == TablePhase::Discarding || phase == TablePhase::Playing;
 }
 
 TablePhase CTableDlg::CurrentPhase() const {
-    // The waiting phases have no timer running, so their flags come first; the stopped timer
-    // of a prompt's step still names the step.
-    if (m_bPlayPhase) return m_pGame && m_pGame->m_bGameOver ? TablePhase::GameOver : TablePhase::Playing;
-    if (m_bDiscardPhase) return TablePhase::Discarding;
-    switch (m_nTimer) {
-    case TIMER_BID: return TablePhase::Bidding;
-    case TIMER_TRUMP: return TablePhase::NamingTrumps;
-    case TIMER_DRAW: return TablePhase::Drawing;
-    default: return TablePhase::Dealing;
+    if (!m_pEngine) return TablePhase::Dealing;
+    switch (Engine().Phase()) {
+    case EnginePhase::Dealing: return TablePhase::Dealing;
+    case EnginePhase::Bidding: return TablePhase::Bidding;
+    case EnginePhase::NamingTrumps: return TablePhase::NamingTrumps;
+    case EnginePhase::Discarding: return TablePhase::Discarding;
+    case EnginePhase::Drawing: return TablePhase::Drawing;
+    case EnginePhase::GameOver: return TablePhase::GameOver;
+    default: return TablePhase::Playing;  // the hand's last trick until the next deal
     }
 }

@@ -23,8 +23,6 @@ void SetSeatMode(CTableDlg& table, const char* button, const char* label) {
 void CTableDlg::SetDiscardMode() { SetSeatMode(*this, "&Discard", "Keep"); }
 
 void CTableDlg::SetPlayMode() {
-    m_nTurn = m_nHighBidder;
-    m_nTurnSlot = 1;
     m_nPlaySlot = 0;
     SetSeatMode(*this, "&Play", "Play");
     for (u32 seat = 1; seat <= kSeats; ++seat) {

@@ -5,11 +5,12 @@
 #include "table/table_dlg.h"
 
 u32 CTableDlg::SeatAskedAt(unsigned step) const {
+    if (!m_pEngine) return 0;
     switch (step) {
-    case TIMER_BID: return DealerIsBagged() ? 0 : m_nBidder;
-    case TIMER_TRUMP: return m_nHighBidder;
+    case TIMER_BID: return Engine().Next().kind == ActionKind::Bid ? Engine().Turn() : 0;
+    case TIMER_TRUMP: return Engine().HighBidder();
     case TIMER_DISCARD:
-    case TIMER_PLAY: return m_nTurn;
+    case TIMER_PLAY: return Engine().Turn();
     default: return 0;
     }
 }
@@ -24,8 +25,6 @@ void CTableDlg::PrepareSeatFor(unsigned step) {
     case TIMER_PLAY: decision = SeatDecision::Play; break;
     default: break;
     }
-    // The bidder's discard turn is where it sees the kitty.
-    if (decision == SeatDecision::Keeps && seat == m_nHighBidder) m_handRecord.kittyShown = true;
     SeatInput(seat).PrepareDecision(seat, decision);
 }
 

@@ -27,17 +27,6 @@ void ExchangeKeepValues(CDataExchange& dx, int (&values)[33]) {
 CTableDlg::CTableDlg(CDialog* parent)
     : CDialog(IDD_TABLE, parent),
       m_bKeepBox{},
-      m_pGame(nullptr),
-      m_bCardUsed{},
-      m_nDealer(0),
-      m_nTurn(0),
-      m_nTurnSlot(0),
-      m_nBidder(0),
-      m_nHighBid(0),
-      m_nHighBidder(0),
-      m_nTrump(0),
-      m_bDiscardPhase(false),
-      m_bPlayPhase(false),
       m_nPlaySlot(0),
       m_nTimer(0),
       m_bStepTimerArmed(false),
@@ -47,7 +36,7 @@ CTableDlg::CTableDlg(CDialog* parent)
     BindSeatControls();
 }
 
-CTableDlg::~CTableDlg() { delete m_pGame; }
+CTableDlg::~CTableDlg() = default;
 
 void CTableDlg::DoDataExchange(CDataExchange& dx) {
     CDialog::DoDataExchange(dx);

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game table: six seat panels around the kitty and the trick area, a message log and a
-// score list. One window plays one game; its phases advance on 500 ms step timers.
+// score list. One window shows one game of the engine and paces its steps on 500 ms timers; the
+// seats' inputs supply their decisions and the engine's events drive the display.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-#include "model/game.h"
+#include "engine/game_engine.h"
 #include "model/settings.h"
-#include "players/seat_view.h"
 #include "prompts/action_button.h"
 #include "table/seat_input.h"
 #include "toolkit/dialog.h"
@@ -37,18 +37,8 @@ public:
 
     CListView m_lcScores;
     CListBox m_lbLog;
-    int m_bKeepBox[33];  // seats 1..5 at (seat - 1) * 5 + slot - 1, kitty 25..27, seat 6 28..32
-    CGame* m_pGame;
-    bool m_bCardUsed[52];
-    u32 m_nDealer;
-    u32 m_nTurn;
-    u32 m_nTurnSlot;
-    u32 m_nBidder;
-    u32 m_nHighBid;
-    u32 m_nHighBidder;
-    u32 m_nTrump;
-    bool m_bDiscardPhase;
-    bool m_bPlayPhase;
+    int m_bKeepBox[33];                      // seats 1..5 at (seat - 1) * 5 + slot - 1, kitty 25..27, seat 6 28..32
+    std::unique_ptr<CGameEngine> m_pEngine;  // the game shown, from the window's set-up on
     u32 m_nPlaySlot;
     unsigned m_nTimer;
     bool m_bStepTimerArmed;  // a step is due; no seat's input counts until it has run
@@ -57,6 +47,13 @@ public:
     std::unique_ptr<ISeatInput> m_pSeatInput[4];  // seats 1..4; a person's input unless replaced
 
     TablePhase CurrentPhase() const;
+    CGameEngine& Engine() { return *m_pEngine; }
+    const CGameEngine& Engine() const { return *m_pEngine; }
+    // Applies the action and shows what it changed; false when the engine refused it.
+    bool ApplyAndShow(const Action& action);
+    // Shows one event of an action of the given kind; false once the table has closed under a
+    // message box.
+    bool ShowEvent(const Event& event, ActionKind cause);
     ISeatInput& SeatInput(u32 seat);  // seats 1..4
     void SetSeatInput(u32 seat, std::unique_ptr<ISeatInput> input);
 
@@ -90,37 +87,30 @@ public:
     bool FrameColour(int id, Rgb& colour) const;
 
     // The deal and the draw.
-    u32 GetRandomCard();
-    u32 DrawFreshCard();
-    void DealCardAtCursor();
-    void NewHand();
-    void StartDeal();
+    void ShowNewHand();
     void RunDealStep();
-    void StartDraw();
     void RunDrawStep();
 
     // The seat modes.
     void SetDiscardMode();
     void SetPlayMode();
 
-    // The phases: each starts where the one before ends.
-    void StartBidding();
+    // The phases' steps and what each shows of its events.
     void RunBidStep();
-    bool DealerIsBagged() const;  // at the dealer's bidding step
-    void StartTrumps();
     void RunTrumpStep();
-    void StartDiscards();
     void RunDiscardStep();
     void OnDiscardBox(u32 seat);
     bool AnyKeepChecked(u32 seat);
     void ConfirmDiscard(const SeatKeeps& choice);
-    void StartPlay();
     void RunPlayStep();
     void OnPlayBox(u32 seat, u32 slot);
     void ConfirmPlay(u32 slot);
-    void NextPlayTurn();
-    void EndTrick();
+    void ShowTrickWon(const Event& event);
     void ShowHandResult();
+    void ShowGameEnd();
+    // Arms the step timer that paces what the engine waits for next, or applies at once the
+    // steps that no timer paces (the end of a trick, the hand's score, the next hand).
+    void PaceNextStep();
 
     // A seat's boxes and action button, handed to the phase that owns them. They count only
     // while the table waits for that seat: a late click from another seat does nothing.
@@ -135,15 +125,12 @@ public:
     void StartStepTimer(unsigned id, unsigned periodMs = g_nStepPeriodMs);
 
     // Seats that are not people at the screen.
-    HandRecord m_handRecord;  // the hand's public events: what a computer seat's view is built from
     bool IsComputerSeat(u32 seat) const;
     u32 LonePersonSeat() const;             // the one seat a person plays, or 0
     bool HandAlwaysFaceUp(u32 seat) const;  // seat 0 = kitty
     u32 SeatAskedAt(unsigned step) const;   // 0 when the step asks no seat
     void PrepareSeatFor(unsigned step);
     bool SeatReadyFor(unsigned step);
-    CardMask HeldCards(u32 seat) const;
-    void RecordDiscard(u32 seat, CardMask held, u32 draws);
 
     void OnTimer(unsigned id) override;  // public so tests can send a stray id
 
@@ -156,7 +143,6 @@ protected:
 
 private:
     void BindSeatControls();
-    void ShowGameEnd();
     bool MayEndGame();  // at once when the game is over, else when the player confirms
     void CloseTable(int result);
 };

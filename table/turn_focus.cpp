@@ -8,15 +8,16 @@
 void CTableDlg::FocusTurnSeat() {
     const TablePhase phase = CurrentPhase();
     if (phase != TablePhase::Discarding && phase != TablePhase::Playing) return;
-    if (!IsPlayingSeat(m_nTurn) || IsTimerArmed(m_nTimer) || !IsControlShown(ActionButtonId(m_nTurn))) return;
+    const u32 turn = Engine().Turn();
+    if (!IsPlayingSeat(turn) || IsTimerArmed(m_nTimer) || !IsControlShown(ActionButtonId(turn))) return;
     // The play step hid the boxes of the cards that may not be played.
-    NameSeatControls(m_nTurn);
+    NameSeatControls(turn);
     for (std::uint32_t slot = 1; slot <= kHandSlots; ++slot) {
-        const int box = KeepBoxId(m_nTurn, slot);
+        const int box = KeepBoxId(turn, slot);
         if (IsControlShown(box) && IsControlEnabled(box)) {
             GotoDlgCtrl(box);
             return;
         }
     }
-    GotoDlgCtrl(ActionButtonId(m_nTurn));
+    GotoDlgCtrl(ActionButtonId(turn));
 }

@@ -23,7 +23,7 @@ struct HandOutcome {
 
 void Score(CPartnersGame& game, const HandOutcome& hand)
 {
-    g_bDoubleShoots = hand.doubleShoots;
+    game.m_bDoubleShoots = hand.doubleShoots;
     game.m_nWinningBidder = hand.bidder;
     game.m_nWinningBid = hand.bid;
     game.m_nBidCount = hand.bidCount;

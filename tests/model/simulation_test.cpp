@@ -5,7 +5,6 @@
 #include <sstream>
 #include <string>
 
-#include "model/settings.h"
 #include "simulation/game_simulation.h"
 
 namespace {
@@ -18,22 +17,23 @@ constexpr u32 kMaxHands = 400;  // a game that runs this long has stopped making
 // Checks the model's invariants after every call the simulation makes; keeps the first failure.
 class InvariantChecker : public SimulationObserver {
 public:
-    void AfterStep(GameSimulation& simulation, SimStep step, u32 seat) override
+    void AfterStep(GameSimulation& simulation, const Action& action) override
     {
         if (!m_failure.empty())
             return;
         const CPartnersGame& game = simulation.Game();
+        const u32 seat = simulation.Engine().Turn();
         CheckCardsInOnePlace(simulation);
         CheckSuitCounts(game);
-        if (step == SimStep::HandReset)
+        if (action.kind == ActionKind::StartHand)
             StartHand(game);
-        if (step == SimStep::DiscardsChosen)
+        if (action.kind == ActionKind::OfferKeeps)
             CheckSuggestedKeeps(game, seat);
-        if (step == SimStep::LegalPlaysComputed)
+        if (action.kind == ActionKind::OfferPlay)
             CheckPlayable(simulation, seat);
-        if (step == SimStep::TrickEnded && game.m_nTricksPlayed == 5)
+        if (action.kind == ActionKind::EndTrick && game.m_nTricksPlayed == 5)
             CheckScoredHand(game);
-        if (step == SimStep::TrickEnded && game.m_nTricksPlayed < 5 && game.m_bGameOver)
+        if (action.kind == ActionKind::EndTrick && game.m_nTricksPlayed < 5 && game.m_bGameOver)
             Fail("game over before the hand was scored");
     }
 
@@ -49,7 +49,7 @@ private:
 
     void CheckCardsInOnePlace(GameSimulation& simulation)
     {
-        CPartnersGame& game = simulation.Game();
+        const CPartnersGame& game = simulation.Game();
         bool seen[52] = {};
         auto place = [&](u32 card, const char* where) {
             if (card == NO_CARD)
@@ -65,10 +65,10 @@ private:
             for (u32 card : game.m_nHand[s])
                 place(card, "hand");
         }
-        for (u32 k = 0; k < simulation.KittyCardsOnTable(); ++k)
+        for (u32 k = 0; k < simulation.Engine().KittyCardsShown(); ++k)
             place(game.m_nKitty[k], "kitty");
         u32 seat = game.m_nLeader;
-        for (u32 n = 0; n < game.m_nCardsInTrick; ++n, seat = game.NextSeat(seat))
+        for (u32 n = 0; n < game.m_nCardsInTrick; ++n, seat = simulation.Engine().NextSeat(seat))
             place(game.m_nTrickCard[seat - 1], "trick");
     }
 
@@ -125,7 +125,7 @@ private:
             Fail("seat " + std::to_string(seat) + " has no legal card to play");
             return;
         }
-        CPartnersGame& game = simulation.Game();
+        CPartnersGame game = simulation.Game();
         if (game.m_nCardsInTrick == 0)
             return;
         // Every card that beats the trick so far is one the seat may play.
@@ -138,7 +138,7 @@ private:
         }
         // The pre-selected card is playable, except a non-heart when the ace of hearts forces
         // hearts.
-        const u32 suggested = simulation.SuggestedSlot();
+        const u32 suggested = simulation.Engine().SuggestedPlaySlot();
         const bool heartsForced = game.m_nLedCard == ACE_OF_HEARTS && game.m_nTrumpSuit != 2 &&
                                   game.m_nSuitCount[seat - 1][game.m_nTrumpSuit] == 0;
         if (suggested != 0 && !((playable >> (suggested - 1)) & 1u) && !heartsForced)
@@ -194,18 +194,14 @@ private:
     u32 m_thirtiesBefore[2] = {0, 0};
 };
 
-class Simulation : public testing::TestWithParam<u32> {
-protected:
-    void TearDown() override { ResetSettings(); }
-};
+class Simulation : public testing::TestWithParam<u32> {};
 
 TEST_P(Simulation, SeededGamesKeepEveryInvariant)
 {
     const u32 firstSeed = 1 + GetParam() * kGamesPerBlock;
     for (u32 seed = firstSeed; seed < firstSeed + kGamesPerBlock; ++seed) {
-        g_bDoubleShoots = seed % 2 == 0;
         InvariantChecker checker;
-        GameSimulation simulation(seed, &checker);
+        GameSimulation simulation(seed, seed % 2 == 0, &checker);
         const u32 hands = simulation.PlayGame(kMaxHands);
         const CPartnersGame& game = simulation.Game();
         ASSERT_EQ(checker.Failure(), "") << "seed " << seed << ", hand " << hands;

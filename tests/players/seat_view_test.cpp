@@ -2,43 +2,42 @@
 
 #include <algorithm>
 
-#include "players/seat_view.h"
+#include "engine/seat_view.h"
 #include "players/strong_player.h"
+#include "stacked_deal.h"
 #include "test_support.h"
 
 namespace {
-// A hand after the draw: seat 1 deals, seat 4 bid 20 and named spades; the cards are given per
-// seat, the kitty last.
+// A hand on the engine: seat 1 deals, seat 4 bids 20 and names spades, everybody keeps the whole
+// hand; the cards are given per seat, the kitty last.
 struct StackedHand {
-    CPartnersGame game;
-    HandRecord record;
+    CGameEngine engine;
 
-    StackedHand(const char* seat1, const char* seat2, const char* seat3, const char* seat4, const char* kitty) {
-        record.Start(1);
-        const char* hands[4] = {seat1, seat2, seat3, seat4};
-        game.SetTrump(3);
-        for (u32 seat = 1; seat <= 4; ++seat) GiveCards(game, seat, hands[seat - 1]);
-        GiveCards(game, 0, kitty);
-        record.bid[3] = 20;
-        record.bid[2] = 0;
-        record.bid[1] = 0;
-        record.bid[0] = 0;
-        record.biddingOver = true;
-        game.m_nWinningBid = 20;
-        game.m_nWinningBidder = 4;
+    StackedHand(const char* seat1, const char* seat2, const char* seat3, const char* seat4, const char* kitty)
+        : engine(StackedSettings({seat1, seat2, seat3, seat4}, kitty)) {
+        RunGameSteps(engine);
+        ApplyOrFail(engine, BidAction(4, 20));
     }
 
-    // Plays seat, card in order, as the table does.
-    void Play(u32 seat, const char* name) {
-        u32 slot = 1;
-        while (game.m_nHand[seat - 1][slot - 1] != Card(name)) ++slot;
-        game.PlayCard(seat, slot, Card(name));
-        game.RemoveCard(seat, slot);
-        record.RecordPlay(seat, Card(name));
-        if (game.IsTrickComplete()) {
-            game.EndTrick();
-            game.m_nLedCard = NO_CARD;
+    SeatView View(u32 seat) const { return ObserveSeat(engine, seat); }
+
+    void FinishBidding() {
+        for (u32 seat : {3u, 2u, 1u}) ApplyOrFail(engine, BidAction(seat, 0));
+    }
+
+    // From the bidding on to the first lead.
+    void StartPlay() {
+        FinishBidding();
+        ApplyOrFail(engine, TrumpsAction(4, 3));
+        for (u32 seat : {4u, 3u, 2u, 1u}) {
+            RunGameSteps(engine);
+            ApplyOrFail(engine, KeepCards(engine, seat, HandText(engine.Game(), seat)));
         }
+    }
+
+    void Play(u32 seat, const char* name) {
+        if (engine.Phase() == EnginePhase::Bidding) StartPlay();
+        PlayNamed(engine, seat, name);
     }
 };
 
@@ -82,8 +81,8 @@ TEST(SeatView, HandsThatDifferOnlyInUnseenCardsGiveTheSameDecisions) {
         hand->Play(4, "2s");
         hand->Play(3, "3h");  // showed out of trumps
     }
-    const SeatView a = ObserveSeat(first.game, first.record, 2);
-    const SeatView b = ObserveSeat(second.game, second.record, 2);
+    const SeatView a = first.View(2);
+    const SeatView b = second.View(2);
     ExpectSameView(a, b);
     CStrongPlayer playerA(5, QuickSettings());
     CStrongPlayer playerB(5, QuickSettings());
@@ -98,14 +97,8 @@ TEST(SeatView, HandsThatDifferOnlyInUnseenCardsGiveTheSameDecisions) {
 TEST(SeatView, AtTheBiddingTheOtherHandsAndTheKittyAreUnseen) {
     StackedHand first = FirstHand();
     StackedHand second = SecondHand();
-    for (StackedHand* hand : {&first, &second}) {
-        hand->record.biddingOver = false;
-        hand->record.bid[2] = kNotAsked;
-        hand->record.bid[1] = kNotAsked;
-        hand->record.bid[0] = kNotAsked;
-    }
-    const SeatView a = ObserveSeat(first.game, first.record, 2);
-    const SeatView b = ObserveSeat(second.game, second.record, 2);
+    const SeatView a = first.View(2);
+    const SeatView b = second.View(2);
     EXPECT_EQ(a.trumpSuit, NO_TRUMP);
     EXPECT_EQ(a.highBid, 20);
     EXPECT_EQ(a.highBidder, 4u);
@@ -117,10 +110,11 @@ TEST(SeatView, AtTheBiddingTheOtherHandsAndTheKittyAreUnseen) {
 
 TEST(SeatView, OnlyTheBidderSeesTheKittyAndOnlyOnceItsDiscardHasCome) {
     StackedHand hand = FirstHand();
-    EXPECT_EQ(ObserveSeat(hand.game, hand.record, 4).kitty[0], NO_CARD);
-    hand.record.kittyShown = true;
-    EXPECT_EQ(ObserveSeat(hand.game, hand.record, 4).kitty[0], Card("Qd"));
-    for (u32 seat : {1u, 2u, 3u}) EXPECT_EQ(ObserveSeat(hand.game, hand.record, seat).kitty[0], NO_CARD) << seat;
+    hand.FinishBidding();
+    EXPECT_EQ(hand.View(4).kitty[0], NO_CARD);
+    ApplyOrFail(hand.engine, TrumpsAction(4, 3));  // seat 4 discards first
+    EXPECT_EQ(hand.View(4).kitty[0], Card("Qd"));
+    for (u32 seat : {1u, 2u, 3u}) EXPECT_EQ(hand.View(seat).kitty[0], NO_CARD) << seat;
 }
 
 TEST(SeatView, ASeatThatDoesNotFollowCannotHoldWhatItWouldHaveHadToPlay) {
@@ -136,7 +130,7 @@ TEST(SeatView, ASeatThatDoesNotFollowCannotHoldWhatItWouldHaveHadToPlay) {
     hand.Play(1, "Qs");  // trumps led
     hand.Play(4, "Js");
     hand.Play(3, "Jd");  // seat 3 holds no trump it would have had to play
-    const SeatView view = ObserveSeat(hand.game, hand.record, 1);
+    const SeatView view = hand.View(1);
     const TrumpRules& spades = RulesFor(3);
     EXPECT_EQ(view.cannotHold[2], spades.plainSuit[0] | (spades.trumps & ~spades.renegableOver[Card("Qs")]));
     EXPECT_EQ(view.cannotHold[3], 0u);
@@ -147,7 +141,7 @@ TEST(SeatView, AWithheldTopTrumpIsStillPossible) {
     StackedHand hand = FirstHand();
     hand.Play(4, "2s");
     hand.Play(3, "3h");
-    const SeatView view = ObserveSeat(hand.game, hand.record, 2);
+    const SeatView view = hand.View(2);
     // Seat 3 may hold the five or jack of spades or the ace of hearts it chose to withhold.
     EXPECT_FALSE(Holds(view.cannotHold[2], Card("5s")));
     EXPECT_FALSE(Holds(view.cannotHold[2], Card("Ah")));

@@ -176,7 +176,7 @@ TEST_F(LauncherTest, TwoGamesInARowEachStartFreshWithTheNamesKept) {
     std::vector<TableSeen> seen;
     Answer(IDD_TABLE, [&seen](CDialog& dialog) {
         auto& table = dynamic_cast<CTableDlg&>(dialog);
-        seen.push_back({table.m_nDealer, table.m_lbLog.GetCount(), table.GetDlgItemText(PanelFrameId(1)),
+        seen.push_back({table.Engine().Dealer(), table.m_lbLog.GetCount(), table.GetDlgItemText(PanelFrameId(1)),
                         table.GetDlgItemText(PanelFrameId(2)), table.GetDlgItemText(PanelFrameId(3))});
         table.PressCloseBox();
     });

@@ -259,7 +259,7 @@ protected:
             CheckClosedTableStill();
             return;
         }
-        EXPECT_NE(m_table->m_pGame, nullptr) << "an open table without its game";
+        EXPECT_NE(m_table->m_pEngine, nullptr) << "an open table without its game";
         EXPECT_LE(StepTimers().size(), 1u) << "more than one step timer";
         // The game's rules hold between steps; inside a prompt or a message box a step is
         // half done, so only the timers are checked there.
@@ -281,7 +281,7 @@ protected:
         const std::vector<std::string> log = Log();
         std::string tail;
         for (size_t i = log.size() > 8 ? log.size() - 8 : 0; i < log.size(); ++i) tail += log[i] + " | ";
-        ADD_FAILURE() << "after " << m_lastEvent << "; turn " << m_table->m_nTurn << ", timer " << ArmedStep()
+        ADD_FAILURE() << "after " << m_lastEvent << "; turn " << m_table->Engine().Turn() << ", timer " << ArmedStep()
                       << ", log: " << tail;
     }
 
@@ -289,17 +289,17 @@ protected:
     void CheckClosedTableStill() {
         if (!m_closedLog) {
             m_closedLog = m_table->m_lbLog.GetCount();
-            m_closedTurn = m_table->m_nTurn;
+            m_closedTurn = m_table->Engine().Turn();
         }
         EXPECT_EQ(m_table->m_lbLog.GetCount(), *m_closedLog) << "a step ran after the table closed";
-        EXPECT_EQ(m_table->m_nTurn, m_closedTurn);
+        EXPECT_EQ(m_table->Engine().Turn(), m_closedTurn);
         EXPECT_TRUE(StepTimers().empty()) << "timer " << ArmedStep() << " armed on a closed table";
     }
 
     // --- The moves that carry the game on ----------------------------------------------------
 
     void DiscardAtRandom() {
-        const u32 seat = m_table->m_nTurn;
+        const u32 seat = m_table->Engine().Turn();
         for (u32 slot = 1; slot <= 5; ++slot)
             if (Chance(1, 3)) m_table->ClickDlgButton(KeepBoxId(seat, slot));
         for (u32 slot = 1; slot <= 3; ++slot)
@@ -309,7 +309,7 @@ protected:
     }
 
     void PlayAtRandom() {
-        const u32 seat = m_table->m_nTurn;
+        const u32 seat = m_table->Engine().Turn();
         std::vector<u32> offered;
         for (u32 slot = 1; slot <= 5; ++slot)
             if (m_table->IsControlShown(KeepBoxId(seat, slot))) offered.push_back(slot);
@@ -323,9 +323,9 @@ protected:
         ++m_insideAction;
         if (ArmedStep() != 0) {
             ManualClock::Advance(Chance(1, 5) ? 1 + Pick(kStepPeriodMs) : kStepPeriodMs);
-        } else if (m_table->m_bDiscardPhase) {
+        } else if ((m_table->CurrentPhase() == TablePhase::Discarding)) {
             DiscardAtRandom();
-        } else if (m_table->m_bPlayPhase && !Game().m_bGameOver) {
+        } else if (InPlay(*m_table) && !Game().m_bGameOver) {
             PlayAtRandom();
         }
         --m_insideAction;

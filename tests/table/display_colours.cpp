@@ -14,20 +14,18 @@ protected:
         TableFixture::SetUp();
         g_nPlayers = 6;
         g_nGameType = 3;
-        OpenTable();
-        m_table->m_nDealer = 1;  // bidding order 4, 3, 2, 1
+        OpenTable();  // seat 1 deals: bidding order 4, 3, 2, 1
     }
 
     std::string Frames() { return FrameLetters(*m_table); }
 
-    void Bidding(u32 bidder) {
-        m_table->m_nBidder = bidder;
-        m_table->m_nTimer = TIMER_BID;
+    void Position(EnginePhase phase, u32 turn, u32 highBidder) {
+        EngineTestAccess::SetPosition(m_table->Engine(), phase, 1, turn, highBidder);
     }
+    void Bidding(u32 bidder) { Position(EnginePhase::Bidding, bidder, 0); }
 };
 
 TEST_F(FrameColours, FollowTheBiddingAndTheTrumpNaming) {
-    m_table->m_nTimer = TIMER_DEAL;
     EXPECT_EQ(Frames(), "......") << "deal";
 
     const struct {
@@ -39,31 +37,27 @@ TEST_F(FrameColours, FollowTheBiddingAndTheTrumpNaming) {
         EXPECT_EQ(Frames(), step.frames) << "bidder " << step.bidder;
     }
 
-    m_table->m_nBidder = 0;
-    m_table->m_nHighBidder = 3;
-    m_table->m_nTimer = TIMER_TRUMP;
+    Position(EnginePhase::NamingTrumps, 3, 3);
     EXPECT_EQ(Frames(), "..G...") << "high bidder names trumps";
-    m_table->m_pGame->SetTrump(2);
+    EngineTestAccess::Model(m_table->Engine()).SetTrump(2);
     EXPECT_EQ(Frames(), "..g...") << "trumps named";
 
-    m_table->m_bDiscardPhase = true;
+    Position(EnginePhase::Discarding, 4, 3);
     m_table->m_nTimer = TIMER_DISCARD;
     EXPECT_EQ(Frames(), "......") << "discards";
-    m_table->m_bDiscardPhase = false;
-    m_table->m_bPlayPhase = true;
+    Position(EnginePhase::Playing, 3, 3);
     m_table->m_nTimer = TIMER_PLAY;
     EXPECT_EQ(Frames(), "......") << "play";
 
     // The next deal: the last hand's high bidder is still on record but no longer marked.
-    m_table->m_bPlayPhase = false;
-    m_table->m_pGame->ResetHand();
+    Position(EnginePhase::Dealing, 4, 3);
+    EngineTestAccess::Model(m_table->Engine()).ResetHand();
     m_table->m_nTimer = TIMER_DEAL;
     EXPECT_EQ(Frames(), "......") << "next deal";
 }
 
 TEST_F(FrameColours, OnlySeatFramesAreColoured) {
-    Bidding(4);
-    m_table->m_nHighBidder = 4;
+    Position(EnginePhase::Bidding, 4, 4);
     const int others[] = {IDC_KITTY_FRAME, IDC_PLAY_AREA, ActionButtonId(4), BidBoxId(4), CardPictureId(4, 1)};
     for (int id : others) {
         Rgb colour;

@@ -30,7 +30,7 @@ protected:
 
     // Seat 3 holds the ace of clubs, the five of hearts and the king of spades, slots 2 and 4 empty.
     void DealGappedHand() {
-        CGame& game = *Table().m_pGame;
+        CPartnersGame& game = EngineTestAccess::Model(Table().Engine());
         game.PlaceCard(3, 1, 0);
         game.PlaceCard(3, 3, 30);
         game.PlaceCard(3, 5, 51);
@@ -58,8 +58,8 @@ TEST_F(TableDisplay, ShowHandTurnsCardsAndLeavesEmptySlotsBlank) {
 }
 
 TEST_F(TableDisplay, ShowKittyShowsFacesOrThreeBacks) {
-    Table().m_pGame->PlaceCard(0, 1, 13);
-    Table().m_pGame->PlaceCard(0, 3, 40);
+    EngineTestAccess::Model(Table().Engine()).PlaceCard(0, 1, 13);
+    EngineTestAccess::Model(Table().Engine()).PlaceCard(0, 3, 40);
     const auto kitty = [&] {
         return std::vector<int>{Table().GetPictureBitmap(CardPictureId(0, 1)),
                                 Table().GetPictureBitmap(CardPictureId(0, 2)),

@@ -87,7 +87,7 @@ class Tally : public TableFixture {};
 
 TEST_F(Tally, ThirtiesThenSetsForTheModelsTwoSidesOnly) {
     CTableDlg& table = OpenTable();
-    auto& game = static_cast<CPartnersGame&>(*table.m_pGame);
+    CPartnersGame& game = EngineTestAccess::Model(table.Engine());
     EXPECT_EQ(table.TallyText(0), "");
     game.m_nThirties[0] = 2;
     game.m_nSets[0] = 1;

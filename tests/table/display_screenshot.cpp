@@ -32,7 +32,7 @@ protected:
 
     // Seats 1..4 hold cards 0..19, the kitty 20..22.
     void DealEverySeat() {
-        CGame& game = *m_table->m_pGame;
+        CPartnersGame& game = EngineTestAccess::Model(m_table->Engine());
         u32 card = 0;
         for (u32 seat = 1; seat <= 4; ++seat) {
             for (u32 slot = 1; slot <= 5; ++slot) game.PlaceCard(seat, slot, card++);
@@ -61,8 +61,7 @@ TEST_F(Screenshot, KittyAndTrickStages) {
     m_table->ShowKittyKeeps(true);
     for (u32 seat = 1; seat <= 6; ++seat) m_table->ShowSeatControls(seat, true);
     ShowFacesInSeatsFiveAndSix();
-    m_table->m_nDealer = 1;
-    m_table->m_nBidder = 3;
+    EngineTestAccess::SetPosition(m_table->Engine(), EnginePhase::Bidding, 1, 3, 0);
     m_table->RedrawWindow();
     // Seat 1 holds cards 0..4 and the kitty 20..22, all face up; seat 6 shows 45..49.
     ExpectScreenshot(*m_table, "table_kitty",
@@ -71,7 +70,7 @@ TEST_F(Screenshot, KittyAndTrickStages) {
                       {CardPictureId(0, 2), IDB_CARD_FIRST + 21},
                       {CardPictureId(6, 5), IDB_CARD_FIRST + 49}});
 
-    m_table->m_nBidder = 0;
+    EngineTestAccess::SetPosition(m_table->Engine(), EnginePhase::Dealing, 1, 0, 0);
     m_table->ShowKittyPanel(false);
     m_table->ShowKittyKeeps(false);
     for (u32 seat = 1; seat <= 6; ++seat) {

@@ -45,8 +45,8 @@ TEST_F(BiddingTest, DealerMayHoldAThirtyBidByAnEarlierSeat) {
     EXPECT_EQ(Game().m_nWinningBidder, 1u);
     EXPECT_EQ(m_table->GetDlgItemText(BidBoxId(4)), "30");
     EXPECT_EQ(m_table->GetDlgItemText(BidBoxId(1)), "30 s");
-    EXPECT_EQ(m_table->m_nTurn, 4u);
-    EXPECT_TRUE(m_table->m_bDiscardPhase);
+    EXPECT_EQ(m_table->Engine().Turn(), 4u);
+    EXPECT_TRUE((m_table->CurrentPhase() == TablePhase::Discarding));
 }
 
 TEST_F(BiddingTest, EveryBidIsAskedOnItsOwnTickWithTheBidderFaceUp) {
@@ -54,15 +54,15 @@ TEST_F(BiddingTest, EveryBidIsAskedOnItsOwnTickWithTheBidderFaceUp) {
     ScriptBids({{3, 20}});
     for (int card = 0; card < 23; ++card) Tick();
     EXPECT_EQ(ArmedStep(), TIMER_BID);
-    EXPECT_EQ(m_table->m_nBidder, 4u);
-    EXPECT_EQ(m_table->m_nHighBid, 0u);
+    EXPECT_EQ(Bidder(), 4u);
+    EXPECT_EQ(static_cast<u32>(m_table->Engine().HighBid()), 0u);
     for (int bidder = 0; bidder < 4; ++bidder) {
         EXPECT_EQ(m_bidPrompts, bidder);
         Tick();
     }
     EXPECT_EQ(m_bidPrompts, 4);
     EXPECT_EQ(ArmedStep(), TIMER_TRUMP);
-    EXPECT_EQ(m_table->m_nBidder, 0u);
+    EXPECT_EQ(Bidder(), 0u);
     EXPECT_TRUE(HandFaceUp(3));                                             // the high bidder, until trumps are named
     EXPECT_EQ(m_enabledBids[3], (std::vector<u32>{25, 30, phase::kPass}));  // the dealer, over 20
 }
@@ -85,7 +85,7 @@ TEST_F(BiddingTest, FramesMarkTheBidderAndThePreviousBidderThenTheHighBidder) {
     EXPECT_EQ(FrameLetters(*m_table), "......") << "discards";
     EverybodyKeeps();
     RunUntilWaiting();
-    ASSERT_TRUE(m_table->m_bPlayPhase);
+    ASSERT_TRUE(InPlay(*m_table));
     EXPECT_EQ(FrameLetters(*m_table), "......") << "play";
 }
 
@@ -132,7 +132,7 @@ TEST_F(BiddingTest, TrumpPromptClosedWithoutASuitIsOpenedAgain) {
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"You must name trumps"}));
     EXPECT_TRUE(LogHas("Spades are trumps"));
     EXPECT_EQ(LogCount("Spades are trumps"), 1);
-    EXPECT_TRUE(m_table->m_bDiscardPhase);
+    EXPECT_TRUE((m_table->CurrentPhase() == TablePhase::Discarding));
 }
 
 }  // namespace

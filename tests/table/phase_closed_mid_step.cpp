@@ -60,12 +60,12 @@ TEST_P(ClosedMidStepTest, TheStepLeavesAtOnceAndTheGameLivesOnUntilTheTableGoes)
     RunUntilWaiting();
     if (c.where == Waiting::KittyMessage) {
         // Seat 4 bid and discards first: it keeps its hand and ticks all three kitty cards.
-        ASSERT_EQ(m_table->m_nTurn, 4u);
+        ASSERT_EQ(m_table->Engine().Turn(), 4u);
         Discard("Kc Qc Jc Ac 2c", {1, 2, 3});
     }
     ASSERT_TRUE(m_closed);
     EXPECT_FALSE(m_table->IsOpen());
-    ASSERT_NE(m_table->m_pGame, nullptr);
+    ASSERT_NE(m_table->m_pEngine, nullptr);
     EXPECT_TRUE(StepTimers().empty());
     EXPECT_EQ(Log(), m_logAtClose) << "the step went on after the table closed";
     // One message at most: the kitty cards after the close raise none.

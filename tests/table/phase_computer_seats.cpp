@@ -50,10 +50,10 @@ protected:
 
     // The person's turn: keeps the suggested cards, plays the suggested or first offered card.
     void ActForThePerson() {
-        const u32 seat = m_table->m_nTurn;
+        const u32 seat = m_table->Engine().Turn();
         ASSERT_FALSE(m_table->IsComputerSeat(seat)) << "the table waits for computer seat " << seat;
         ASSERT_TRUE(m_table->IsControlShown(ActionButtonId(seat)));
-        if (m_table->m_bDiscardPhase) {
+        if ((m_table->CurrentPhase() == TablePhase::Discarding)) {
             m_table->ClickDlgButton(ActionButtonId(seat));
             CheckTable();
         } else {
@@ -224,8 +224,8 @@ TEST_F(ComputerSeatTest, AComputerDealerIsBaggedUnaskedMayHoldAtThirtyAndCannotU
         for (int tick = 0; tick < 100 && ArmedStep() != TIMER_TRUMP && !HasFailure(); ++tick) Tick();
         EXPECT_EQ(asked, c.asked);
         EXPECT_TRUE(LogHas(c.line));
-        EXPECT_EQ(m_table->m_nHighBidder, c.highBidder);
-        EXPECT_EQ(m_table->m_nHighBid, c.highBid);
+        EXPECT_EQ(m_table->Engine().HighBidder(), c.highBidder);
+        EXPECT_EQ(static_cast<u32>(m_table->Engine().HighBid()), c.highBid);
         m_table.reset();
     }
 }
@@ -239,7 +239,7 @@ TEST_F(ComputerSeatTest, TheTableRecordsBidsDiscardsAndPlaysAsTheyHappen) {
     ScriptTrumps(3);
     OpenTable();
     RunUntilWaiting();
-    const HandRecord& record = m_table->m_handRecord;
+    const HandRecord& record = m_table->Engine().Record();
     EXPECT_EQ(record.dealer, 1u);
     EXPECT_TRUE(record.biddingOver);
     EXPECT_EQ(std::vector<i32>(std::begin(record.bid), std::end(record.bid)), (std::vector<i32>{0, 0, 20, 0}));
@@ -264,7 +264,7 @@ TEST_F(ComputerSeatTest, TheTableRecordsBidsDiscardsAndPlaysAsTheyHappen) {
     std::vector<std::string> played;
     for (int card = 0; card < 4; ++card) {
         RunUntilWaiting();
-        played.push_back(CardText(ShownPlayBoxes(m_table->m_nTurn).front()));
+        played.push_back(CardText(ShownPlayBoxes(m_table->Engine().Turn()).front()));
         Play(played.back());
     }
     ASSERT_EQ(record.playedCount, 4u);
@@ -336,7 +336,7 @@ TEST_F(ThinkingTest, TheBidStepWaitsForAThinkingComputerWithoutHoldingUpTheWindo
     Tick();
     EXPECT_TRUE(LogHas("Player 4's turn to bid"));
     EXPECT_TRUE(LogHas("Player 4 bids 15") || LogHas("Player 4 passes"));
-    EXPECT_EQ(m_table->m_nBidder, 3u);
+    EXPECT_EQ(Bidder(), 3u);
 }
 
 TEST_F(ThinkingTest, ATableClosedMidThoughtWaitsForTheThoughtBeforeItsPlayerGoes) {

@@ -18,7 +18,7 @@ TEST_F(DiscardDrawTest, SeatsDiscardInTurnWithTheirControlsOnlyDuringTheirTurn) 
     OpenBaggedTable();
     for (u32 seat : {4u, 3u, 2u, 1u}) {
         RunUntilWaiting();
-        EXPECT_EQ(m_table->m_nTurn, seat);
+        EXPECT_EQ(m_table->Engine().Turn(), seat);
         EXPECT_TRUE(LogHas(Format("Player %u's turn to discard", seat)));
         for (u32 other = 1; other <= 4; ++other) {
             EXPECT_EQ(m_table->IsControlShown(ActionButtonId(other)), other == seat);
@@ -30,9 +30,9 @@ TEST_F(DiscardDrawTest, SeatsDiscardInTurnWithTheirControlsOnlyDuringTheirTurn) 
     }
     // Nobody draws: the play starts at once with the bidder to lead.
     EXPECT_EQ(ArmedStep(), TIMER_PLAY);
-    EXPECT_FALSE(m_table->m_bDiscardPhase);
-    EXPECT_TRUE(m_table->m_bPlayPhase);
-    EXPECT_EQ(m_table->m_nTurn, 1u);
+    EXPECT_FALSE((m_table->CurrentPhase() == TablePhase::Discarding));
+    EXPECT_TRUE(InPlay(*m_table));
+    EXPECT_EQ(m_table->Engine().Turn(), 1u);
     for (u32 seat = 1; seat <= 6; ++seat) EXPECT_EQ(m_table->GetDlgItemText(ActionButtonId(seat)), "&Play");
     Tick();
     EXPECT_TRUE(LogHas("Player 1's turn to play"));
@@ -45,7 +45,7 @@ TEST_F(DiscardDrawTest, SeatsDiscardInTurnWithTheirControlsOnlyDuringTheirTurn) 
 TEST_F(DiscardDrawTest, DiscardButtonFollowsTheKeepBoxesOnceOneIsClicked) {
     OpenBaggedTable();
     RunUntilWaiting();
-    const u32 seat = m_table->m_nTurn;
+    const u32 seat = m_table->Engine().Turn();
     for (u32 slot = 1; slot <= 5; ++slot) {
         if (m_table->IsDlgButtonChecked(KeepBoxId(seat, slot))) m_table->ClickDlgButton(KeepBoxId(seat, slot));
     }
@@ -73,7 +73,7 @@ TEST_P(KittyTest, BidderTakesKittyCardsIntoItsEmptySlots) {
     const KittyCase& c = GetParam();
     OpenBaggedTable();
     EverybodyKeeps(3);
-    ASSERT_EQ(m_table->m_nTurn, 1u);
+    ASSERT_EQ(m_table->Engine().Turn(), 1u);
     EXPECT_TRUE(m_table->IsControlShown(KeepBoxId(0, 1)));
     for (u32 slot = 1; slot <= 3; ++slot) {
         EXPECT_EQ(m_table->GetPictureBitmap(CardPictureId(0, slot)),
@@ -110,13 +110,13 @@ TEST_F(DiscardDrawTest, OnlyTheDealerDrawsIntoItsLastSlots) {
     EverybodyKeeps(3);
     Discard("Tc Ah 5s");  // the first three of Tc Ah 5s Js As
     EXPECT_EQ(ArmedStep(), TIMER_DRAW);
-    EXPECT_EQ(m_table->m_nTurn, 1u);
-    EXPECT_EQ(m_table->m_nTurnSlot, 4u);
+    EXPECT_EQ(m_table->Engine().Turn(), 1u);
+    EXPECT_EQ(m_table->Engine().TurnSlot(), 4u);
     Tick();
     EXPECT_EQ(ArmedStep(), TIMER_DRAW);
     Tick();
     EXPECT_EQ(ArmedStep(), TIMER_PLAY);
-    EXPECT_TRUE(m_table->m_bPlayPhase);
+    EXPECT_TRUE(InPlay(*m_table));
     EXPECT_TRUE(Holds(1, Card("Ks")));
     EXPECT_TRUE(Holds(1, Card("Qs")));
     // Filling slot 5 re-sorted the dealer with trumps first.
@@ -134,7 +134,7 @@ TEST_F(DiscardDrawTest, DrawWalksFromTheFirstSeatThatDraws) {
     RunUntilWaiting();
     Discard("5s Js Ah");  // the dealer draws two
     EXPECT_EQ(ArmedStep(), TIMER_DRAW);
-    EXPECT_EQ(m_table->m_nTurn, 3u);
+    EXPECT_EQ(m_table->Engine().Turn(), 3u);
     int ticks = 0;
     while (ArmedStep() == TIMER_DRAW && ticks < 10) {
         Tick();
@@ -157,7 +157,7 @@ TEST_F(DiscardDrawTest, DiscardTurnsOpenWithTheSuggestedCardsTicked) {
     std::vector<std::string> ticked;
     for (int seat = 0; seat < 4; ++seat) {
         RunUntilWaiting();
-        const u32 turn = m_table->m_nTurn;
+        const u32 turn = m_table->Engine().Turn();
         std::string text = Format("%u:", turn);
         for (u32 card : CheckedBoxes(turn)) text += " " + CardText(card);
         if (turn == 1) {

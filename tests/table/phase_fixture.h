@@ -173,8 +173,10 @@ protected:
 
     // --- Reading the table -------------------------------------------------------------------
 
-    CGame& Game() { return *m_table->m_pGame; }
-    CPartnersGame& Partners() { return static_cast<CPartnersGame&>(*m_table->m_pGame); }
+    CPartnersGame& Game() { return EngineTestAccess::Model(m_table->Engine()); }
+    CPartnersGame& Partners() { return Game(); }
+    // The seat whose bid the table asks for, 0 outside the bidding.
+    u32 Bidder() const { return m_table->CurrentPhase() == TablePhase::Bidding ? m_table->Engine().Turn() : 0; }
 
     std::vector<std::string> Log() const {
         std::vector<std::string> lines;
@@ -237,7 +239,7 @@ protected:
 
     // Ticks the keep boxes of exactly the given cards (and kitty slots), then presses "&Discard".
     void Discard(const std::string& keep, const std::vector<u32>& kittySlots = {}) {
-        const u32 seat = m_table->m_nTurn;
+        const u32 seat = m_table->Engine().Turn();
         const std::vector<u32> kept = Cards(keep);
         for (u32 slot = 1; slot <= 5; ++slot) {
             const bool want = std::count(kept.begin(), kept.end(), Game().m_nHand[seat - 1][slot - 1]) != 0;
@@ -254,7 +256,7 @@ protected:
     }
 
     void KeepEverything() {
-        const u32 seat = m_table->m_nTurn;
+        const u32 seat = m_table->Engine().Turn();
         std::string all;
         for (u32 slot = 1; slot <= 5; ++slot) all += CardText(Game().m_nHand[seat - 1][slot - 1]) + " ";
         Discard(all);
@@ -272,7 +274,7 @@ protected:
 
     // Chooses the card (unticking any suggestion first) and presses "&Play".
     void Play(const std::string& text) {
-        const u32 seat = m_table->m_nTurn;
+        const u32 seat = m_table->Engine().Turn();
         const u32 slot = SlotOf(seat, Card(text));
         for (u32 other = 1; other <= 5; ++other) {
             if (other != slot && m_table->IsDlgButtonChecked(KeepBoxId(seat, other)))
@@ -285,7 +287,7 @@ protected:
 
     // Plays the suggested card, or the first card offered.
     void PlayOffered() {
-        const u32 seat = m_table->m_nTurn;
+        const u32 seat = m_table->Engine().Turn();
         const std::vector<u32> checked = CheckedBoxes(seat);
         const std::vector<u32> shown = ShownPlayBoxes(seat);
         ASSERT_FALSE(shown.empty());
@@ -295,7 +297,7 @@ protected:
     void PlayRestOfHand() {
         while (!::testing::Test::HasFailure()) {
             RunUntilWaiting();
-            if (!m_table->m_bPlayPhase || ArmedStep() != 0 || Game().m_nTricksPlayed == 5) return;
+            if (!InPlay(*m_table) || ArmedStep() != 0 || Game().m_nTricksPlayed == 5) return;
             PlayOffered();
             if (ArmedStep() == TIMER_DEAL || Game().m_bGameOver) return;
         }
@@ -308,8 +310,8 @@ protected:
         CheckCards();
         EXPECT_LE(StepTimers().size(), 1u) << "more than one step timer";
         CheckPictures();
-        if (m_table->m_bPlayPhase && ArmedStep() == 0 && m_table->IsControlShown(ActionButtonId(m_table->m_nTurn))) {
-            CheckPlayTurn(m_table->m_nTurn);
+        if (InPlay(*m_table) && ArmedStep() == 0 && m_table->IsControlShown(ActionButtonId(m_table->Engine().Turn()))) {
+            CheckPlayTurn(m_table->Engine().Turn());
         }
     }
 
@@ -321,7 +323,7 @@ protected:
             EXPECT_LT(card, 52u) << where;
             EXPECT_TRUE(seen.insert(card).second) << CardText(card) << " is in two places";
             if (card < 52) {
-                EXPECT_TRUE(m_table->m_bCardUsed[card]) << CardText(card) << " not marked as used";
+                EXPECT_TRUE(m_table->Engine().Cards().IsOut(card)) << CardText(card) << " not marked as used";
             }
         };
         for (u32 seat = 1; seat <= 4; ++seat) {
@@ -355,7 +357,7 @@ protected:
         CGame& game = Game();
         for (u32 seat = 1; seat <= 4; ++seat) {
             const bool atTurn = m_table->IsControlShown(ActionButtonId(seat)) ||
-                                (ArmedStep() == TIMER_TRUMP && seat == m_table->m_nHighBidder);
+                                (ArmedStep() == TIMER_TRUMP && seat == m_table->Engine().HighBidder());
             const bool faceUp =
                 g_bShowAllCards || seat == m_table->LonePersonSeat() || (atTurn && !m_table->IsComputerSeat(seat));
             for (u32 slot = 1; slot <= 5; ++slot) {

@@ -19,7 +19,7 @@ protected:
     void PlaySpadesHand() {
         for (const char* lead : {"5s", "Js", "Ah", "As", "Tc"}) {
             RunUntilWaiting();
-            ASSERT_EQ(m_table->m_nTurn, 1u);
+            ASSERT_EQ(m_table->Engine().Turn(), 1u);
             Play(lead);
             for (int follower = 0; follower < 3; ++follower) {
                 RunUntilWaiting();
@@ -65,11 +65,11 @@ TEST_F(HandResultTest, MadeBidScoresBothSidesAndDealsTheNextHand) {
     EXPECT_EQ(m_table->m_lcScores.GetItemText(1, 1), "5 - 5");
     // The next hand: seat 4 deals, the boxes are cleared.
     EXPECT_EQ(ArmedStep(), TIMER_DEAL);
-    EXPECT_EQ(m_table->m_nDealer, 4u);
-    EXPECT_EQ(m_table->m_nTurn, 3u);
+    EXPECT_EQ(m_table->Engine().Dealer(), 4u);
+    EXPECT_EQ(m_table->Engine().Turn(), 3u);
     EXPECT_EQ(m_table->GetDlgItemText(TricksBoxId(1)), "");
     EXPECT_EQ(m_table->GetDlgItemText(BidBoxId(1)), "");
-    EXPECT_FALSE(m_table->m_bPlayPhase);
+    EXPECT_FALSE(InPlay(*m_table));
     EXPECT_TRUE(m_table->IsControlShown(IDC_KITTY_FRAME));
     for (u32 seat = 1; seat <= 6; ++seat) {
         EXPECT_EQ(m_table->GetDlgItemText(ActionButtonId(seat)), "&Discard") << seat;
@@ -92,14 +92,14 @@ TEST_F(HandResultTest, AFollowerThatWinsTheTrickLeadsTheNext) {
     }
     EXPECT_EQ(Log().back(), "Trick won by Player 4");
     Tick();
-    EXPECT_EQ(m_table->m_nTurn, 4u);
+    EXPECT_EQ(m_table->Engine().Turn(), 4u);
     EXPECT_EQ(Log().back(), "Player 4's turn to play");
 }
 
 TEST_F(HandResultTest, TheBidderLeadsTheFirstTrick) {
     OpenStackedTable({{3, 20}}, 1);
     RunUntilWaiting();
-    EXPECT_EQ(m_table->m_nTurn, 3u);
+    EXPECT_EQ(m_table->Engine().Turn(), 3u);
     EXPECT_EQ(Log().back(), "Player 3's turn to play");
     EXPECT_TRUE(m_table->IsControlShown(ActionButtonId(3)));
 }
@@ -165,10 +165,10 @@ TEST_P(GameEndTest, WinnerIsAnnouncedWithSetsAndThirties) {
     EXPECT_TRUE(StepTimers().empty());
     const std::vector<std::string> log = Log();
     ManualClock::Advance(20 * kStepPeriodMs);
-    m_table->OnActionButton(m_table->m_nTurn);  // no turn waits any more
+    m_table->OnActionButton(m_table->Engine().Turn());  // no turn waits any more
     EXPECT_EQ(Log(), log);
     EXPECT_TRUE(StepTimers().empty());
-    EXPECT_TRUE(m_table->m_bPlayPhase);
+    EXPECT_TRUE(InPlay(*m_table));
     for (u32 seat = 1; seat <= 6; ++seat) EXPECT_FALSE(m_table->IsControlShown(ActionButtonId(seat)));
     // Columns beyond the model's two teams stay empty.
     for (int column = 2; column < static_cast<int>(c.sides); ++column)

@@ -24,13 +24,13 @@ protected:
 
 TEST_F(KeyboardTest, EachTurnTakesTheKeyboardToItsFirstBoxThatCanBeTicked) {
     for (u32 seat : {4u, 3u, 2u, 1u}) {
-        ASSERT_EQ(m_table->m_nTurn, seat);
+        ASSERT_EQ(m_table->Engine().Turn(), seat);
         EXPECT_EQ(m_table->GetFocusId(), KeepBoxId(seat, 1)) << "discard of seat " << seat;
         EverybodyKeeps(1);
     }
     RunUntilWaiting();
     // Seat 1 leads: every box is open, none chosen.
-    ASSERT_TRUE(m_table->m_bPlayPhase);
+    ASSERT_TRUE(InPlay(*m_table));
     EXPECT_EQ(m_table->GetFocusId(), KeepBoxId(1, 1)) << "leader";
     Play("As");
     RunUntilWaiting();
@@ -49,7 +49,7 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOnly) {
     m_table->GotoDlgCtrl(ActionButtonId(4));
     m_table->PressEnter();
     EXPECT_NE(m_table->GetDlgItemText(DrawBoxId(4)), "") << "seat 4 has discarded";
-    EXPECT_EQ(m_table->m_nTurn, 3u);
+    EXPECT_EQ(m_table->Engine().Turn(), 3u);
     EXPECT_TRUE(m_table->IsOpen());
 }
 
@@ -64,7 +64,7 @@ TEST_F(KeyboardTest, NamesFollowWhatIsOnScreen) {
     EXPECT_EQ(Name(PlayedCardId(1)), "") << "the trick area is hidden under the kitty";
 
     EverybodyKeeps(3);
-    ASSERT_EQ(m_table->m_nTurn, 1u);
+    ASSERT_EQ(m_table->Engine().Turn(), 1u);
     EXPECT_EQ(Name(KeepBoxId(0, 1)), "Keep Eight of diamonds") << "the bidder sees the kitty";
     EXPECT_EQ(Name(CardPictureId(0, 3)), "Ten of diamonds");
     EXPECT_EQ(Name(BoxOf(4, "Ac")), "Keep card " + std::to_string(SlotOf(4, Card("Ac"))) + ", Player 4");
@@ -77,7 +77,7 @@ TEST_F(KeyboardTest, NamesFollowWhatIsOnScreen) {
     EXPECT_EQ(Name(PlayedCardId(1)), "No card");
 
     RunUntilWaiting();
-    ASSERT_TRUE(m_table->m_bPlayPhase);
+    ASSERT_TRUE(InPlay(*m_table));
     EXPECT_EQ(Name(BoxOf(1, "5s")), "Play Five of spades, Player 1");
     EXPECT_EQ(Name(ActionButtonId(1)), "Play, Player 1");
     Play("As");
@@ -129,7 +129,7 @@ TEST_P(ClosingAGameTest, ClosesAtOnceOnceTheGameIsOver) {
     StackSuitedHands();
     OpenTable();
     Game().m_bGameOver = true;
-    m_table->m_bPlayPhase = true;
+    EngineTestAccess::SetPosition(m_table->Engine(), EnginePhase::GameOver, 1, 0, 0);
     m_table->StopStepTimer();
     CloseBy(*m_table, GetParam());
     EXPECT_TRUE(m_questions.empty());

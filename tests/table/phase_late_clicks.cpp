@@ -38,7 +38,7 @@ TEST_P(LateClickTest, AStrayClickLeavesTheTurnAsItWas) {
         nextSeat = 3;
     }
     if (c.nextSeatStepRan) Tick();
-    ASSERT_EQ(m_table->m_nTurn, nextSeat);
+    ASSERT_EQ(m_table->Engine().Turn(), nextSeat);
     const std::vector<std::string> log = Log();
     const unsigned armed = ArmedStep();
     u32 hand[5];
@@ -48,7 +48,7 @@ TEST_P(LateClickTest, AStrayClickLeavesTheTurnAsItWas) {
 
     EXPECT_EQ(Log(), log);
     EXPECT_EQ(ArmedStep(), armed);
-    EXPECT_EQ(m_table->m_nTurn, nextSeat);
+    EXPECT_EQ(m_table->Engine().Turn(), nextSeat);
     EXPECT_TRUE(std::equal(std::begin(hand), std::end(hand), std::begin(Game().m_nHand[nextSeat - 1])));
     EXPECT_EQ(Game().m_nCardsInTrick, c.play ? 1u : 0u);
     CheckTable();
@@ -89,12 +89,12 @@ TEST_F(PhaseFixture, ALateClickUnderTheKittyMessageDoesNotConfirmTwice) {
         m_table->DispatchClick(ActionButtonId(4));
     });
     RunUntilWaiting();
-    ASSERT_EQ(m_table->m_nTurn, 4u);
+    ASSERT_EQ(m_table->Engine().Turn(), 4u);
     Discard("Kc Qc Jc Ac 2c", {1});
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"You can only keep 5 cards!!"});
     EXPECT_EQ(LogCount("Player 4 draws 0"), 1);
     EXPECT_FALSE(LogHas("Player 3 draws 0"));
-    EXPECT_EQ(m_table->m_nTurn, 3u);
+    EXPECT_EQ(m_table->Engine().Turn(), 3u);
     EXPECT_EQ(ArmedStep(), TIMER_DISCARD);
 }
 

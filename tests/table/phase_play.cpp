@@ -26,7 +26,7 @@ TEST_P(SuggestionTest, FollowerIsOfferedItsLegalCardsAndALowCardWhenItCannotWin)
         Play(CardText(card));
     }
     RunUntilWaiting();
-    const u32 seat = m_table->m_nTurn;
+    const u32 seat = m_table->Engine().Turn();
     std::vector<u32> offered = Cards(c.offered);
     std::sort(offered.begin(), offered.end());
     EXPECT_EQ(ShownPlayBoxes(seat), offered);
@@ -82,7 +82,7 @@ TEST_F(PlayTest, ChangingTheChoiceMovesTheOnePlayableBox) {
     EXPECT_EQ(m_table->GetPictureBitmap(PlayedCardId(4)), IDB_CARD_FIRST + static_cast<int>(Card("9d")));
     EXPECT_EQ(m_table->GetPictureBitmap(CardPictureId(4, nineD)), IDB_CARD_BLANK);
     EXPECT_EQ(ArmedStep(), TIMER_PLAY);
-    EXPECT_EQ(m_table->m_nTurn, 3u);
+    EXPECT_EQ(m_table->Engine().Turn(), 3u);
 }
 
 }  // namespace

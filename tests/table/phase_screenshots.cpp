@@ -42,7 +42,7 @@ TEST_F(PhaseScreenshotTest, HandFromBiddingToTheEndOfTheGame) {
     OpenTable();
     Partners().m_nScore[0] = 100;
     EverybodyKeeps(3);
-    ASSERT_EQ(m_table->m_nTurn, 1u);
+    ASSERT_EQ(m_table->Engine().Turn(), 1u);
     Save(*m_table, "discard_bidder_with_kitty",
          {{CardPictureId(0, 1), Face("8d")}, {CardPictureId(0, 2), Face("9d")}, {CardPictureId(0, 3), Face("Td")}});
     Discard("5s Js Ah");

@@ -39,7 +39,7 @@ public:
         for (bool& kept : all.hand) kept = true;
         return all;
     }
-    u32 ChoosePlaySlot(u32 seat) override { return LowestLegalSlot(*m_table.m_pGame, seat); }
+    u32 ChoosePlaySlot(u32 seat) override { return LowestLegalSlot(EngineTestAccess::Model(m_table.Engine()), seat); }
 
 private:
     CTableDlg& m_table;
@@ -64,7 +64,8 @@ protected:
         EverybodyKeeps();
         while (!HandScored() && !::testing::Test::HasFailure()) {
             RunUntilWaiting();
-            Play(CardText(Game().m_nHand[m_table->m_nTurn - 1][LowestLegalSlot(Game(), m_table->m_nTurn) - 1]));
+            Play(CardText(
+                Game().m_nHand[m_table->Engine().Turn() - 1][LowestLegalSlot(Game(), m_table->Engine().Turn()) - 1]));
         }
         return Log();
     }

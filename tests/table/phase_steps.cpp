@@ -10,19 +10,19 @@ class StepTimerTest : public PhaseFixture {};
 
 TEST_F(StepTimerTest, DealGoesRoundFromTheSeatAfterTheDealer) {
     OpenTable();
-    EXPECT_EQ(m_table->m_nDealer, 1u);
+    EXPECT_EQ(m_table->Engine().Dealer(), 1u);
     EXPECT_EQ(ArmedStep(), TIMER_DEAL);
     const std::vector<std::pair<u32, u32>> expected = {{4, 1}, {4, 2}, {4, 3}, {3, 1}, {3, 2}, {3, 3}, {2, 1}, {2, 2},
                                                        {2, 3}, {1, 1}, {1, 2}, {1, 3}, {0, 1}, {0, 2}, {0, 3}, {4, 4},
                                                        {4, 5}, {3, 4}, {3, 5}, {2, 4}, {2, 5}, {1, 4}, {1, 5}};
     for (const auto& [seat, slot] : expected) {
-        EXPECT_EQ(m_table->m_nTurn, seat);
-        EXPECT_EQ(m_table->m_nTurnSlot, slot);
+        EXPECT_EQ(m_table->Engine().Turn(), seat);
+        EXPECT_EQ(m_table->Engine().TurnSlot(), slot);
         EXPECT_EQ(ArmedStep(), TIMER_DEAL);
         Tick();
     }
     EXPECT_EQ(ArmedStep(), TIMER_BID);
-    EXPECT_EQ(std::count(std::begin(m_table->m_bCardUsed), std::end(m_table->m_bCardUsed), true), 23);
+    EXPECT_EQ(static_cast<long>(m_table->Engine().Cards().CardsOut()), 23);
     for (u32 slot = 0; slot < 3; ++slot) EXPECT_NE(Game().m_nKitty[slot], NO_CARD);
 }
 
@@ -45,11 +45,11 @@ TEST_P(ClosingTest, ClosingDuringTheDealEndsTheGame) {
     case Closing::CloseBox: m_table->PressCloseBox(); break;
     }
     EXPECT_FALSE(m_table->IsOpen());
-    EXPECT_NE(m_table->m_pGame, nullptr);  // the game goes with the table object
+    EXPECT_NE(m_table->m_pEngine, nullptr);  // the game goes with the table object
     EXPECT_TRUE(StepTimers().empty());
     ManualClock::Advance(10 * kStepPeriodMs);
     EXPECT_EQ(Log(), log);
-    EXPECT_EQ(m_table->m_nTurnSlot, 2u);  // the eighth card was never dealt
+    EXPECT_EQ(m_table->Engine().TurnSlot(), 2u);  // the eighth card was never dealt
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, ClosingTest,
@@ -60,9 +60,9 @@ TEST_F(StepTimerTest, ANewTableDealsAFreshGameFromSeatOne) {
     for (int card = 0; card < 30; ++card) Tick();
     m_table->PressEscape();
     OpenTable();
-    EXPECT_EQ(m_table->m_nDealer, 1u);
-    EXPECT_EQ(m_table->m_nTurn, 4u);
-    EXPECT_EQ(std::count(std::begin(m_table->m_bCardUsed), std::end(m_table->m_bCardUsed), true), 0);
+    EXPECT_EQ(m_table->Engine().Dealer(), 1u);
+    EXPECT_EQ(m_table->Engine().Turn(), 4u);
+    EXPECT_EQ(static_cast<long>(m_table->Engine().Cards().CardsOut()), 0);
     EXPECT_EQ(m_table->m_lbLog.GetCount(), 0);
 }
 
@@ -72,24 +72,24 @@ TEST_F(StepTimerTest, StrayTimerIdsChangeNothing) {
     // One moment in each kind of wait: dealing, a discard turn, a play turn.
     auto strayTicks = [this] {
         const std::vector<std::string> log = Log();
-        const u32 turn = m_table->m_nTurn;
-        const u32 slot = m_table->m_nTurnSlot;
+        const u32 turn = m_table->Engine().Turn();
+        const u32 slot = m_table->Engine().TurnSlot();
         const unsigned armed = ArmedStep();
         for (unsigned id : {0u, 1u, 99u, 106u, 1000u}) m_table->OnTimer(id);
         EXPECT_EQ(Log(), log);
-        EXPECT_EQ(m_table->m_nTurn, turn);
-        EXPECT_EQ(m_table->m_nTurnSlot, slot);
+        EXPECT_EQ(m_table->Engine().Turn(), turn);
+        EXPECT_EQ(m_table->Engine().TurnSlot(), slot);
         EXPECT_EQ(ArmedStep(), armed);
         CheckTable();
     };
     Tick();
     strayTicks();
     RunUntilWaiting();
-    ASSERT_TRUE(m_table->m_bDiscardPhase);
+    ASSERT_TRUE((m_table->CurrentPhase() == TablePhase::Discarding));
     strayTicks();
     EverybodyKeeps();
     RunUntilWaiting();
-    ASSERT_TRUE(m_table->m_bPlayPhase);
+    ASSERT_TRUE(InPlay(*m_table));
     strayTicks();
 }
 
@@ -122,7 +122,7 @@ TEST_F(StepTimerTest, TheFirstCardComesAPauseAndAStepAfterTheWindowShows) {
 TEST_F(StepTimerTest, APaceSetsEveryStepButNotTheOpeningPause) {
     g_nStepPeriodMs = 100;
     TableFixture::OpenTable();
-    auto dealt = [this] { return std::count(std::begin(m_table->m_bCardUsed), std::end(m_table->m_bCardUsed), true); };
+    auto dealt = [this] { return static_cast<long>(m_table->Engine().Cards().CardsOut()); };
     ManualClock::Advance(kOpeningPauseMs - 1);
     EXPECT_EQ(ArmedStep(), unsigned{TIMER_OPENING});
     ManualClock::Advance(1);
@@ -139,7 +139,7 @@ TEST_F(StepTimerTest, ClosingDuringTheOpeningPauseDealsNothing) {
     m_table->PressEscape();
     ManualClock::Advance(10 * kStepPeriodMs);
     EXPECT_TRUE(StepTimers().empty());
-    EXPECT_EQ(std::count(std::begin(m_table->m_bCardUsed), std::end(m_table->m_bCardUsed), true), 0);
+    EXPECT_EQ(static_cast<long>(m_table->Engine().Cards().CardsOut()), 0);
 }
 
 TEST_F(StepTimerTest, ATimerReachingAClosedTableDoesNothing) {
@@ -149,8 +149,8 @@ TEST_F(StepTimerTest, ATimerReachingAClosedTableDoesNothing) {
     const std::vector<std::string> log = Log();
     for (unsigned id : {TIMER_DEAL, TIMER_BID, TIMER_DRAW, TIMER_PLAY}) m_table->OnTimer(id);
     EXPECT_EQ(Log(), log);
-    EXPECT_EQ(m_table->m_nTurnSlot, 2u);
-    EXPECT_NE(m_table->m_pGame, nullptr);  // the game goes with the table object
+    EXPECT_EQ(m_table->Engine().TurnSlot(), 2u);
+    EXPECT_NE(m_table->m_pEngine, nullptr);  // the game goes with the table object
 }
 
 // Seat 4's hand is stacked out of order; it is sorted by suit as its fifth card arrives, before
@@ -190,10 +190,10 @@ TEST_F(StepTimerTest, ActionButtonsDoNothingBetweenPlayTurns) {
     Play("5s");
     ASSERT_EQ(ArmedStep(), TIMER_PLAY);
     const std::vector<std::string> log = Log();
-    m_table->OnActionButton(m_table->m_nTurn);
+    m_table->OnActionButton(m_table->Engine().Turn());
     EXPECT_EQ(Log(), log);
     EXPECT_EQ(ArmedStep(), TIMER_PLAY);
-    EXPECT_EQ(m_table->m_nTurn, 4u);
+    EXPECT_EQ(m_table->Engine().Turn(), 4u);
     EXPECT_EQ(Game().m_nCardsInTrick, 1u);
     CheckTable();
 }

@@ -34,7 +34,7 @@ protected:
 
     // Toggles some keep boxes (the kitty's too for the bidder), always leaving one ticked.
     void DiscardAtRandom() {
-        const u32 seat = m_table->m_nTurn;
+        const u32 seat = m_table->Engine().Turn();
         std::vector<int> boxes;
         for (u32 slot = 1; slot <= 5; ++slot) boxes.push_back(KeepBoxId(seat, slot));
         for (u32 slot = 1; slot <= 3; ++slot) {
@@ -50,7 +50,7 @@ protected:
 
     // Sometimes overrides the table's choice, then plays one of the offered cards.
     void PlayAtRandom() {
-        const u32 seat = m_table->m_nTurn;
+        const u32 seat = m_table->Engine().Turn();
         std::vector<u32> offered;
         for (u32 slot = 1; slot <= 5; ++slot) {
             if (m_table->IsControlShown(KeepBoxId(seat, slot))) offered.push_back(slot);
@@ -76,11 +76,11 @@ protected:
         for (int action = 0; action < 20000 && !Game().m_bGameOver && !HasFailure(); ++action) {
             if (ArmedStep() != 0) {
                 Tick();
-            } else if (m_table->m_bDiscardPhase) {
+            } else if ((m_table->CurrentPhase() == TablePhase::Discarding)) {
                 DiscardAtRandom();
                 CheckTable();
             } else {
-                ASSERT_TRUE(m_table->m_bPlayPhase) << "the table waits outside a turn";
+                ASSERT_TRUE(InPlay(*m_table)) << "the table waits outside a turn";
                 PlayAtRandom();
                 CheckTable();
             }
@@ -95,8 +95,10 @@ protected:
         EXPECT_TRUE(announced) << last;
         EXPECT_TRUE(StepTimers().empty());
         EXPECT_EQ(m_table->m_lcScores.GetItemCount(), static_cast<int>(Game().m_nHandsPlayed) + 1);
+        // The table's game is its settings and its actions: played again without a window, it is the same.
+        EXPECT_TRUE(Replay(m_table->Engine().Settings(), m_table->Engine().Actions()) == m_table->Engine());
         m_table->ClickDlgButton(IDOK);
-        EXPECT_NE(m_table->m_pGame, nullptr);  // the game goes with the table object
+        EXPECT_NE(m_table->m_pEngine, nullptr);  // the game goes with the table object
     }
 
     std::mt19937 m_random;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_test_access.h"
 #include "model/settings.h"
 #include "seam_fixture.h"
 #include "table/control_ids.h"
@@ -59,6 +60,12 @@ inline std::vector<int> SeatControlIds(u32 seat, unsigned roles) {
     if (roles & kTrickPicture) ids.push_back(PlayedCardId(seat));
     if (roles & kPanelFrame) ids.push_back(PanelFrameId(seat));
     return ids;
+}
+
+// The table's hand is in its play: from the first lead to the next deal, or to the game's end.
+inline bool InPlay(const CTableDlg& table) {
+    const TablePhase phase = table.CurrentPhase();
+    return phase == TablePhase::Playing || phase == TablePhase::GameOver;
 }
 
 class TableFixture : public SeamTest {

@@ -1,4 +1,4 @@
-#include "players/seat_view.h"
+#include "engine/seat_view.h"
 
 #include "model/seat_bounds.h"
 

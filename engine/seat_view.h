@@ -2,9 +2,9 @@
 #pragma once
 // What one seat can know about the hand in progress, and the record of the hand's public events
 // that it is built from. A computer player decides from a SeatView only, never from the game.
+#include "engine/card_mask.h"
 #include "model/partners_game.h"
 #include "model/seat_bounds.h"
-#include "players/card_mask.h"
 
 constexpr i32 kNotAsked = -1;  // a seat's bid before its turn
 constexpr u32 kCardsPerHand = 25;
@@ -14,7 +14,7 @@ struct PlayedCard {
     u32 card;
 };
 
-// Kept by whoever runs the hand, beside the game: the events the game object does not keep.
+// Kept by the engine beside the model's game: the events the game object does not keep.
 struct HandRecord {
     u32 dealer = 0;
     i32 bid[kPlayingSeats] = {kNotAsked, kNotAsked, kNotAsked, kNotAsked};  // 0 = pass

@@ -1,4 +1,4 @@
-#include "players/card_mask.h"
+#include "engine/card_mask.h"
 
 #include <array>
 
