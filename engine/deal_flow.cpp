@@ -23,8 +23,10 @@ void CGameEngine::PlaceNextCard(EventList& events) {
     const u32 card = m_deck.NextCard();
     m_game.PlaceCard(m_nTurn, m_nTurnSlot, card);
     if (m_nTurn == 0) m_nKittyCards = m_nTurnSlot;
-    Trace(TRACE_FORMAT("Dealing player {} card {} {}"), static_cast<int>(m_nTurn), static_cast<int>(m_nTurnSlot),
-          CardText(card));
+    // The card's name is a string: it is only worth making for a line that is written.
+    if (TraceHasSink())
+        Trace(TRACE_FORMAT("Dealing player {} card {} {}"), static_cast<int>(m_nTurn), static_cast<int>(m_nTurnSlot),
+              CardText(card));
     events.push_back({EventKind::CardDealt, m_nTurn, m_nTurnSlot, card});
 }
 

@@ -43,6 +43,10 @@ class EventList {
 public:
     static constexpr std::size_t kCapacity = 16;
 
+    // The places past size() are left unwritten: every action makes one list, and filling all
+    // sixteen was a sixth of the work of a simulated game.
+    EventList() {}
+
     void push_back(const Event& event) {
         if (m_size < kCapacity) m_items[m_size++] = event;
     }
@@ -53,7 +57,9 @@ public:
     const Event& operator[](std::size_t index) const { return m_items[index]; }
 
 private:
-    Event m_items[kCapacity];
+    union {
+        Event m_items[kCapacity];
+    };
     std::size_t m_size = 0;
 };
 

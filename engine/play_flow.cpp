@@ -17,9 +17,12 @@ void CGameEngine::StartPlay(EventList& events) {
 void CGameEngine::OfferPlay() {
     m_game.ComputeLegalPlays(m_nTurn);
     m_bOffered = true;
+    m_nSuggestedSlot = 0;
+    // Only a follower with a choice gets a suggestion, so a leader's cards are not counted.
+    if (m_game.m_nCardsInTrick == 0) return;
     u32 playable = 0;
     for (u32 slot = 1; slot <= kHandSlots; ++slot) playable += IsPlayable(m_nTurn, slot) ? 1 : 0;
-    m_nSuggestedSlot = m_game.m_nCardsInTrick > 0 && playable > 1 ? m_game.SuggestFollowSlot(m_nTurn) : 0;
+    if (playable > 1) m_nSuggestedSlot = m_game.SuggestFollowSlot(m_nTurn);
 }
 
 void CGameEngine::PlayCard(u32 seat, u32 slot, EventList& events) {

@@ -91,10 +91,12 @@ Action GameSimulation::ChooseKeeps(u32 seat) {
 }
 
 u32 GameSimulation::ChooseCardToPlay(u32 seat) {
+    // The engine is asked once per slot; the suggestion is then looked up in the answers.
+    const u32 playableSlots = PlayableSlots();
     u32 playable[kHandSlots];
     u32 count = 0;
     for (u32 slot = 1; slot <= kHandSlots; ++slot) {
-        if (m_engine.IsPlayable(seat, slot)) playable[count++] = slot;
+        if ((playableSlots >> (slot - 1) & 1u) != 0) playable[count++] = slot;
     }
     if (count == 0) {  // the invariant test has already failed; play any card left so the game goes on
         for (u32 slot = 1; slot <= kHandSlots; ++slot) {
@@ -103,6 +105,6 @@ u32 GameSimulation::ChooseCardToPlay(u32 seat) {
         return 1;
     }
     const u32 suggested = m_engine.SuggestedPlaySlot();
-    if (suggested != 0 && m_engine.IsPlayable(seat, suggested) && Random(2) == 0) return suggested;
+    if (IsHandSlot(suggested) && (playableSlots >> (suggested - 1) & 1u) != 0 && Random(2) == 0) return suggested;
     return playable[Random(count)];
 }
