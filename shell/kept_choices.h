@@ -13,7 +13,7 @@ struct LauncherChoices {
     u32 gameType = kStartGameType;
     bool showAllCards = false;
     bool doubleShoots = false;
-    std::string names[kSeats];            // per seat 1..6 (index seat - 1); empty = unnamed
+    std::string names[kSeats];              // per seat 1..6 (index seat - 1); empty = unnamed
     bool computerSeat[kPlayingSeats] = {};  // per seat 1..4
 
     bool operator==(const LauncherChoices& other) const;

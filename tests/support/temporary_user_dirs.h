@@ -9,8 +9,10 @@
 class TemporaryUserDirs {
 public:
     TemporaryUserDirs()
-        : m_oldConfig(qgetenv("XDG_CONFIG_HOME")), m_hadConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
-          m_oldState(qgetenv("XDG_STATE_HOME")), m_hadState(qEnvironmentVariableIsSet("XDG_STATE_HOME")) {
+        : m_oldConfig(qgetenv("XDG_CONFIG_HOME")),
+          m_hadConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
+          m_oldState(qgetenv("XDG_STATE_HOME")),
+          m_hadState(qEnvironmentVariableIsSet("XDG_STATE_HOME")) {
         qputenv("XDG_CONFIG_HOME", QDir(m_dir.path()).filePath("config").toLocal8Bit());
         qputenv("XDG_STATE_HOME", QDir(m_dir.path()).filePath("state").toLocal8Bit());
     }
