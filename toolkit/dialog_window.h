@@ -25,6 +25,9 @@ public:
     // Enter typed into the field goes straight to PressEnter: an editable combo box's inline
     // completion would otherwise take the first Enter to accept the selected text.
     void TakeEnterFrom(QWidget* field);
+    // How far the controls stand right of their template places (CDialog::FitWidthToCaption).
+    int ContentShift() const { return m_contentShift; }
+    void SetContentShift(int shift) { m_contentShift = shift; }
     // Enter presses the focused push button and nothing else.
     void SetEnterPressesFocusedButtonOnly(bool only) { m_enterFocusedButtonOnly = only; }
 
@@ -41,4 +44,5 @@ private:
     std::vector<QObject*> m_enterFields;  // fields whose Enter goes straight to PressEnter
     QMenu* m_systemMenu = nullptr;
     bool m_enterFocusedButtonOnly = false;
+    int m_contentShift = 0;
 };
