@@ -46,7 +46,8 @@ bool CLauncherDlg::OnInitDialog() {
 
     g_nPlayers = kMinPlayers;
     for (u32 players = kMinPlayers; players <= kMaxPlayers; ++players) m_cbPlayers.AddString(Format("%u", players));
-    ShowChoices(ReadKeptChoices());
+    m_kept = ReadKeptChoices();
+    ShowChoices(m_kept);
     return true;
 }
 
@@ -99,7 +100,7 @@ void CLauncherDlg::OnGameTypeChanged() {
 void CLauncherDlg::OnStartGame() {
     // One game at a time: a late click that reaches the launcher while a table runs is dropped.
     if (m_bTableOpen) return;
-    KeepChoices(CurrentChoices());
+    KeepCurrentChoices();
     g_nSides = g_nPlayers / g_nGameType;
     m_bTableOpen = true;
     CTableDlg table(nullptr);
@@ -134,13 +135,21 @@ void CLauncherDlg::OnDefaults() {
     if (!m_bTableOpen) ShowChoices(LauncherChoices{});
 }
 
+// Writing the file takes milliseconds (a lock, a new file, a rename): only a change is written.
+void CLauncherDlg::KeepCurrentChoices() {
+    const LauncherChoices current = CurrentChoices();
+    if (current == m_kept) return;
+    KeepChoices(current);
+    m_kept = current;
+}
+
 void CLauncherDlg::OnOK() {
-    KeepChoices(CurrentChoices());
+    KeepCurrentChoices();
     CDialog::OnOK();
 }
 
 void CLauncherDlg::OnCancel() {
-    KeepChoices(CurrentChoices());
+    KeepCurrentChoices();
     CDialog::OnCancel();
 }
 

@@ -39,4 +39,7 @@ protected:
 private:
     void FillGameTypes();
     void ShowChoices(const LauncherChoices& choices);
+    void KeepCurrentChoices();
+
+    LauncherChoices m_kept;  // what the configuration holds, as last read or written
 };

@@ -100,6 +100,10 @@ TEST_F(KeptChoicesTest, TheFirstRunShowsTheStartValues) {
     auto launcher = OpenLauncher();
     EXPECT_EQ(Describe(Shown(*launcher)), Describe(LauncherChoices{}));
     EXPECT_EQ(m_userDirs.ConfigHome() + "/quorlin/quorlin.conf", QString::fromStdString(CUserConfig::FilePath()));
+    // Nothing changed, nothing written: the file costs milliseconds to write.
+    launcher->ClickDlgButton(IDC_START_GAME);
+    launcher->ClickDlgButton(ID_DIALOG_CANCEL);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(CUserConfig::FilePath())));
 }
 
 TEST_F(KeptChoicesTest, EveryWayOfLeavingKeepsTheChoicesForTheNextRun) {
