@@ -22,6 +22,7 @@ void CBidDlg::DoDataExchange(CDataExchange& dx) { DDX_Radio(dx, kFirstOption, m_
 bool CBidDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(DisplayName(m_nSeat));
+    FitWidthToCaption();
     MoveWindowTo(m_nPosX, m_nPosY);
 
     // Only the bids the rules allow stay enabled; "Pass" always stays.

@@ -18,9 +18,10 @@ void CTrumpDlg::DoDataExchange(CDataExchange& dx) { DDX_Radio(dx, kFirstOption, 
 
 bool CTrumpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    SetWindowText(DisplayName(m_nSeat));
+    FitWidthToCaption();
     MoveWindowTo(m_nPosX, m_nPosY);
     m_nSuit = kNoSuit;
-    SetWindowText(DisplayName(m_nSeat));
     SetForegroundWindow();
     m_nPromptTimer = StartAltKeyTimer(*this);
     return true;

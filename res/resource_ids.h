@@ -31,6 +31,7 @@ enum LauncherControlId {
     IDC_SHOW_ALL_CARDS = 1176,
     IDC_DOUBLE_SHOOTS = 1177,
     IDC_COMPUTER_SEAT_FIRST = 1178,  // "Computer plays", seats 1..4: 1178..1181
+    IDC_DEFAULTS = 1182,
 };
 
 // The table's controls outside the seats; the seats' and the kitty's are in table_ids.h.

@@ -7,7 +7,7 @@ const DialogTemplate& LauncherTemplate() {
     // The template reads as a table, one control a line.
     // clang-format off
     static const DialogTemplate tmpl{
-        IDD_LAUNCHER, "Quorlin", "Arial", 11, 119, 197, kDlgSysMenu | kDlgMinimizeBox,
+        IDD_LAUNCHER, "Quorlin", "Arial", 11, 119, 212, kDlgSysMenu | kDlgMinimizeBox,
         {
             {-1, ControlKind::Static, "Number of\r\nplayers", 7, 7, 37, 19, kCentre, 0},
             {IDC_PLAYERS, ControlKind::ComboBox, "", 13, 29, 25, 65, kSorted | kVScroll, 0},
@@ -16,15 +16,16 @@ const DialogTemplate& LauncherTemplate() {
             {-1, ControlKind::GroupBox, "Options", 7, 44, 105, 42, kNone, 0},
             {IDC_SHOW_ALL_CARDS, ControlKind::CheckBox, "Show all cards", 26, 56, 63, 10, kNone, 0},
             {IDC_DOUBLE_SHOOTS, ControlKind::CheckBox, "Double Shoots", 26, 69, 64, 10, kNone, 0},
-            {IDC_PICK_NAMES, ControlKind::PushButton, "Pick Names", 35, 89, 50, 14, kNone, 0},
-            {IDC_START_GAME, ControlKind::PushButton, "&Start game", 34, 108, 50, 14, kNone, 0},
-            {IDC_HELP, ControlKind::PushButton, "&Help", 33, 127, 50, 14, kNone, 0},
-            {ID_DIALOG_CANCEL, ControlKind::PushButton, "&Exit", 35, 146, 50, 14, kNone, 0},
-            {-1, ControlKind::GroupBox, "Computer plays", 7, 163, 105, 28, kNone, 0},
-            {IDC_COMPUTER_SEAT_FIRST, ControlKind::CheckBox, "&1", 16, 175, 20, 10, kNone, 0},
-            {IDC_COMPUTER_SEAT_FIRST + 1, ControlKind::CheckBox, "&2", 40, 175, 20, 10, kNone, 0},
-            {IDC_COMPUTER_SEAT_FIRST + 2, ControlKind::CheckBox, "&3", 64, 175, 20, 10, kNone, 0},
-            {IDC_COMPUTER_SEAT_FIRST + 3, ControlKind::CheckBox, "&4", 88, 175, 20, 10, kNone, 0},
+            {-1, ControlKind::GroupBox, "Computer plays", 7, 89, 105, 40, kNone, 0},
+            {IDC_COMPUTER_SEAT_FIRST, ControlKind::CheckBox, "Seat &1", 16, 101, 40, 10, kNone, 0},
+            {IDC_COMPUTER_SEAT_FIRST + 1, ControlKind::CheckBox, "Seat &2", 62, 101, 40, 10, kNone, 0},
+            {IDC_COMPUTER_SEAT_FIRST + 2, ControlKind::CheckBox, "Seat &3", 16, 114, 40, 10, kNone, 0},
+            {IDC_COMPUTER_SEAT_FIRST + 3, ControlKind::CheckBox, "Seat &4", 62, 114, 40, 10, kNone, 0},
+            {IDC_PICK_NAMES, ControlKind::PushButton, "Pick Names", 7, 134, 50, 14, kNone, 0},
+            {IDC_DEFAULTS, ControlKind::PushButton, "Defaults", 62, 134, 50, 14, kNone, 0},
+            {IDC_START_GAME, ControlKind::PushButton, "&Start game", 34, 153, 50, 14, kNone, 0},
+            {IDC_HELP, ControlKind::PushButton, "&Help", 33, 172, 50, 14, kNone, 0},
+            {ID_DIALOG_CANCEL, ControlKind::PushButton, "&Exit", 35, 191, 50, 14, kNone, 0},
         }};
     // clang-format on
     return tmpl;

@@ -3,7 +3,8 @@
 # benchmarks. Bash.
 #
 # start_private_x_server DIR starts Xvfb on a display number it picks itself, waits until the
-# server accepts connections and exports DISPLAY and a private XDG_RUNTIME_DIR under DIR;
+# server accepts connections and exports DISPLAY and a private XDG_RUNTIME_DIR under DIR, and
+# configuration and state homes there too, so a program run on it sees no user's kept choices;
 # stop_private_x_server, for the caller's clean-up, ends the server if one was started.
 # use_private_x_server is the usual way: a work directory in $work, the server started in it,
 # and both gone when the script exits (end_private_x_server; a script with more to end sets its
@@ -21,7 +22,7 @@ start_private_x_server() {
     return 1
   fi
   mkdir -m 700 "$work/runtime"
-  export DISPLAY=":$number" XDG_RUNTIME_DIR="$work/runtime"
+  export DISPLAY=":$number" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
 }
 
 stop_private_x_server() {

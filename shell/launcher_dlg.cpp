@@ -1,5 +1,8 @@
 #include "launcher_dlg.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "about_dlg.h"
 #include "launcher_rules.h"
 #include "model/format.h"
@@ -11,7 +14,6 @@
 
 namespace {
 constexpr int ComputerSeatBoxId(u32 seat) { return IDC_COMPUTER_SEAT_FIRST + static_cast<int>(seat) - 1; }
-constexpr int kStartGameTypeEntry = 1;  // "Teams of 2"
 }  // namespace
 
 CLauncherDlg::CLauncherDlg() : CDialog(IDD_LAUNCHER), m_hIcon(IDR_MAINFRAME) {
@@ -22,6 +24,7 @@ CLauncherDlg::CLauncherDlg() : CDialog(IDD_LAUNCHER), m_hIcon(IDR_MAINFRAME) {
     OnClicked(IDC_SHOW_ALL_CARDS, [this] { OnShowAllCards(); });
     OnClicked(IDC_DOUBLE_SHOOTS, [this] { OnDoubleShoots(); });
     OnClicked(IDC_HELP, [this] { OnHelp(); });
+    OnClicked(IDC_DEFAULTS, [this] { OnDefaults(); });
     for (u32 seat = 1; seat <= kPlayingSeats; ++seat)
         OnClicked(ComputerSeatBoxId(seat), [this, seat] { OnComputerSeat(seat); });
 }
@@ -41,14 +44,29 @@ bool CLauncherDlg::OnInitDialog() {
     SetAccessibleName(IDC_PLAYERS, "Number of players");
     SetAccessibleName(IDC_GAME_TYPE, "Game type");
 
-    g_nGameType = 0;
     g_nPlayers = kMinPlayers;
     for (u32 players = kMinPlayers; players <= kMaxPlayers; ++players) m_cbPlayers.AddString(Format("%u", players));
-    m_cbPlayers.SetCurSel(static_cast<int>(kStartPlayers - kMinPlayers));
-    OnPlayersChanged();
-    m_cbGameType.SetCurSel(kStartGameTypeEntry);
-    OnGameTypeChanged();
+    m_kept = ReadKeptChoices();
+    ShowChoices(m_kept);
     return true;
+}
+
+// Through the controls' own handlers, so the settings follow the controls as after a user's clicks.
+void CLauncherDlg::ShowChoices(const LauncherChoices& choices) {
+    g_nGameType = 0;
+    m_cbPlayers.SetCurSel(static_cast<int>(choices.players - kMinPlayers));
+    OnPlayersChanged();
+    m_cbGameType.SetCurSel(static_cast<int>(choices.gameType) - 1);
+    OnGameTypeChanged();
+    CheckDlgButton(IDC_SHOW_ALL_CARDS, choices.showAllCards);
+    OnShowAllCards();
+    CheckDlgButton(IDC_DOUBLE_SHOOTS, choices.doubleShoots);
+    OnDoubleShoots();
+    for (u32 seat = 1; seat <= kPlayingSeats; ++seat) {
+        CheckDlgButton(ComputerSeatBoxId(seat), choices.computerSeat[seat - 1]);
+        OnComputerSeat(seat);
+    }
+    std::copy(std::begin(choices.names), std::end(choices.names), g_strPlayerName);
 }
 
 void CLauncherDlg::OnPlayersChanged() {
@@ -82,6 +100,7 @@ void CLauncherDlg::OnGameTypeChanged() {
 void CLauncherDlg::OnStartGame() {
     // One game at a time: a late click that reaches the launcher while a table runs is dropped.
     if (m_bTableOpen) return;
+    KeepCurrentChoices();
     g_nSides = g_nPlayers / g_nGameType;
     m_bTableOpen = true;
     CTableDlg table(nullptr);
@@ -110,6 +129,29 @@ void CLauncherDlg::OnComputerSeat(u32 seat) {
 }
 
 void CLauncherDlg::OnHelp() { ShowHelp(*this, m_helpPlaces); }
+
+void CLauncherDlg::OnDefaults() {
+    // The table reads the settings while it runs; a late click must not change them under it.
+    if (!m_bTableOpen) ShowChoices(LauncherChoices{});
+}
+
+// Writing the file takes milliseconds (a lock, a new file, a rename): only a change is written.
+void CLauncherDlg::KeepCurrentChoices() {
+    const LauncherChoices current = CurrentChoices();
+    if (current == m_kept) return;
+    KeepChoices(current);
+    m_kept = current;
+}
+
+void CLauncherDlg::OnOK() {
+    KeepCurrentChoices();
+    CDialog::OnOK();
+}
+
+void CLauncherDlg::OnCancel() {
+    KeepCurrentChoices();
+    CDialog::OnCancel();
+}
 
 void CLauncherDlg::OnSysCommand(int commandId) {
     if ((commandId & ~0xF) == IDM_ABOUTBOX) {

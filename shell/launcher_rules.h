@@ -7,7 +7,8 @@
 
 constexpr u32 kMinPlayers = 2;
 constexpr u32 kMaxPlayers = 6;
-constexpr u32 kStartPlayers = 4;  // the launcher's choice when the program starts
+constexpr u32 kStartPlayers = 4;   // the launcher's choices when nothing else was kept
+constexpr u32 kStartGameType = 2;  // Teams of 2
 
 // How many of the game types, taken from the start of the list, fit: 1 (Cutthroat only),
 // 2 (and Teams of 2, for 4 or 6 players) or 3 (and Teams of 3, for 6 players).

@@ -7,9 +7,10 @@
 
 namespace {
 
-// Beside and below the seat's panel, in screen pixels.
+// Right of the seat's line of boxes and below its cards, in screen pixels: the seat's own Bid,
+// Draw and Tricks boxes stay in view beside the prompt.
 void PromptPosition(const CTableDlg& table, u32 seat, int& x, int& y) {
-    x = table.GetControlScreenRect(DrawBoxId(seat)).right;
+    x = table.GetControlScreenRect(TricksBoxId(seat)).right;
     y = table.GetControlScreenRect(CardPictureId(seat, 3)).bottom;
 }
 

@@ -172,7 +172,12 @@ void BuildControls(CDialog::Impl& impl, const DialogTemplate& tmpl, const Dialog
             AddToRadioGroup(impl, def, control, Has(def, kGroup) || !followsRadio);
         }
         if (def.kind == ControlKind::PushButton && Has(def, kDefault)) impl.defaultButtonId = def.id;
-        if (auto* combo = qobject_cast<QComboBox*>(control)) impl.window->TakeEnterFrom(combo->lineEdit());
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            impl.window->TakeEnterFrom(combo->lineEdit());
+            // The text just before a list labels it, for screen readers (their labelled-by relation).
+            if (previous && previous->kind == ControlKind::Static)
+                static_cast<QLabel*>(impl.inTemplateOrder.back())->setBuddy(combo);
+        }
         if (Has(def, kHidden)) control->hide();
         WireNotifications(window, def, control);
         if (def.id != -1) impl.controls[def.id] = control;

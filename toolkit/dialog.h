@@ -73,6 +73,9 @@ public:
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
     void MoveWindowTo(int x, int y);  // top-left in screen coordinates; kept wholly on its screen
+    // Widens the window, its controls kept centred, until the title bar has room for the caption
+    // set now; a caption longer than about 44 characters ends in the title bar's ellipsis.
+    void FitWidthToCaption();
     CRect GetWindowScreenRect() const;
     CRect GetClientSize() const;  // 0, 0, width, height in pixels
     void SetForegroundWindow();

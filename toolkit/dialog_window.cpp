@@ -1,5 +1,8 @@
 #include "dialog_window.h"
 
+#include <algorithm>
+
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -29,7 +32,11 @@ void DialogWindow::AttachTo(CDialog* dialog) {
 }
 
 void DialogWindow::AddSystemMenuItem(int commandId, const QString& text) {
-    if (!m_systemMenu) m_systemMenu = new QMenu(this);
+    if (!m_systemMenu) {
+        // A control with a menu of its own (a list's edit field) would take the menu key first.
+        for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+        m_systemMenu = new QMenu(this);
+    }
     m_systemMenu->addSeparator();
     QAction* action = m_systemMenu->addAction(text);
     connect(action, &QAction::triggered, this, [this, commandId] {
@@ -37,7 +44,6 @@ void DialogWindow::AddSystemMenuItem(int commandId, const QString& text) {
     });
 }
 
-// Enter presses the focused push button, else the default button, else asks for OK.
 void DialogWindow::PressEnter() {
     if (!m_dialog || IsBlockedByModal(this)) return;
     if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled()) {
@@ -45,6 +51,11 @@ void DialogWindow::PressEnter() {
         return;
     }
     if (m_enterFocusedButtonOnly) return;
+    // A person who presses Enter on a box means the box, not the window's OK.
+    if (auto* box = qobject_cast<QCheckBox*>(focusWidget()); box && box->isEnabled()) {
+        box->click();
+        return;
+    }
     const int defaultId = m_dialog->GetImpl().defaultButtonId;
     if (defaultId != 0) {
         if (m_dialog->IsControlEnabled(defaultId)) m_dialog->ClickDlgButton(defaultId);
@@ -54,11 +65,19 @@ void DialogWindow::PressEnter() {
 }
 
 void DialogWindow::TakeEnterFrom(QWidget* field) {
-    if (field) field->installEventFilter(this);
+    if (!field) return;
+    field->installEventFilter(this);
+    m_enterFields.push_back(field);
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::ContextMenu && m_systemMenu && !m_systemMenu->isEmpty() &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        m_systemMenu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    const bool enterField = std::find(m_enterFields.begin(), m_enterFields.end(), watched) != m_enterFields.end();
+    if (event->type() != QEvent::KeyPress || !enterField) return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return QDialog::eventFilter(watched, event);
     PressEnter();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <cctype>
 #include <cstring>
@@ -145,9 +148,91 @@ TEST_F(LauncherTest, SystemMenuAboutItemOpensTheAboutBox) {
     EXPECT_TRUE(m_opened.empty());
 }
 
-TEST_F(LauncherTest, EnterAwayFromTheButtonsClosesItLikeExit) {
+TEST_F(LauncherTest, EnterTogglesAFocusedBoxAndAwayFromBoxesAndButtonsClosesItLikeExit) {
+    const struct {
+        int id;
+        bool* setting;
+    } boxes[] = {{IDC_SHOW_ALL_CARDS, &g_bShowAllCards},
+                 {IDC_DOUBLE_SHOOTS, &g_bDoubleShoots},
+                 {IDC_COMPUTER_SEAT_FIRST, &g_bComputerSeat[0]},
+                 {IDC_COMPUTER_SEAT_FIRST + 3, &g_bComputerSeat[3]}};
+    QApplication::setActiveWindow(m_launcher.GetImpl().window);
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.id);
+        m_launcher.GotoDlgCtrl(box.id);
+        ASSERT_EQ(m_launcher.GetFocusId(), box.id);
+        QTest::keyClick(m_launcher.GetImpl().window->focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(m_launcher.IsDlgButtonChecked(box.id));
+        EXPECT_TRUE(*box.setting);
+        m_launcher.PressEnter();
+        EXPECT_FALSE(m_launcher.IsDlgButtonChecked(box.id));
+        EXPECT_FALSE(*box.setting);
+        EXPECT_TRUE(m_launcher.IsOpen());
+    }
+    m_launcher.GotoDlgCtrl(IDC_PLAYERS);
     m_launcher.PressEnter();
     EXPECT_FALSE(m_launcher.IsOpen());
+}
+
+// The keyboard goes through the choices in the order they are read, then the buttons.
+TEST_F(LauncherTest, TabGoesThroughTheListsAllTheBoxesThenTheButtons) {
+    QApplication::setActiveWindow(m_launcher.GetImpl().window);
+    m_launcher.GotoDlgCtrl(IDC_PLAYERS);
+    std::vector<int> order{m_launcher.GetFocusId()};
+    for (int press = 0; press < 13; ++press) {
+        QTest::keyClick(m_launcher.GetImpl().window->focusWidget(), Qt::Key_Tab);
+        order.push_back(m_launcher.GetFocusId());
+    }
+    const int seat1 = IDC_COMPUTER_SEAT_FIRST;
+    EXPECT_EQ(order, (std::vector<int>{IDC_PLAYERS, IDC_GAME_TYPE, IDC_SHOW_ALL_CARDS, IDC_DOUBLE_SHOOTS, seat1,
+                                       seat1 + 1, seat1 + 2, seat1 + 3, IDC_PICK_NAMES, IDC_DEFAULTS, IDC_START_GAME,
+                                       IDC_HELP, ID_DIALOG_CANCEL, IDC_PLAYERS}));
+}
+
+TEST_F(LauncherTest, ScreenReadersHearEachSeatBoxAndEachListWithItsLabel) {
+    auto nameOf = [this](int id) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(m_launcher.GetImpl().Control(id));
+        return read ? read->text(QAccessible::Name).toStdString() : std::string();
+    };
+    for (u32 seat = 1; seat <= 4; ++seat)
+        EXPECT_EQ(nameOf(IDC_COMPUTER_SEAT_FIRST + static_cast<int>(seat) - 1), "Seat " + std::to_string(seat));
+
+    const struct {
+        int list;
+        const char* label;
+    } lists[] = {{IDC_PLAYERS, "Number of players"}, {IDC_GAME_TYPE, "Game type"}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.label);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(m_launcher.GetImpl().Control(list.list));
+        ASSERT_NE(read, nullptr);
+        const auto labels = read->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name).simplified().toStdString(), list.label);
+    }
+}
+
+// The menu key asks for the window's menu wherever the keyboard is; the players field's own
+// edit menu would offer Cut, Copy and Paste instead.
+TEST_F(LauncherTest, TheMenuKeyOpensTheWindowMenuWhereverTheFocusIs) {
+    QApplication::setActiveWindow(m_launcher.GetImpl().window);
+    QMenu* menu = m_launcher.GetImpl().window->SystemMenu();
+    ASSERT_NE(menu, nullptr);
+    for (int id :
+         std::vector<int>{IDC_PLAYERS, IDC_GAME_TYPE, IDC_DOUBLE_SHOOTS, IDC_COMPUTER_SEAT_FIRST + 1, IDC_START_GAME}) {
+        SCOPED_TRACE(id);
+        m_launcher.GotoDlgCtrl(id);
+        QWidget* focused = m_launcher.GetImpl().window->focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), focused->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(focused, &menuKey);
+        EXPECT_TRUE(menu->isVisible());
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        menu->hide();
+    }
+    m_opened.clear();
+    for (QAction* action : menu->actions())
+        if (action->text() == "&About Quorlin...") action->trigger();
+    EXPECT_EQ(OpenedTemplates(), std::vector<int>{IDD_ABOUTBOX});
 }
 
 // A late "&Start game" click that got past the open table reaches the launcher's handler.

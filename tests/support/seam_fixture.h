@@ -2,7 +2,8 @@
 #pragma once
 // The base of every fixture that opens windows: the offscreen application, the manual clock (so
 // nothing fires until a test advances it), message boxes recorded instead of shown, Yes/No
-// questions answered from the test, and no modal driver left behind for the next test.
+// questions answered from the test, the user's configuration in a temporary folder, and no modal
+// driver left behind for the next test.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "res/artwork.h"
+#include "temporary_user_dirs.h"
 
 #include "toolkit/dialog.h"
 #include "toolkit/dialog_impl.h"
@@ -97,6 +99,7 @@ protected:
         return true;
     }
 
+    TemporaryUserDirs m_userDirs;  // first made, last gone: the dialogs never see the user's files
     std::vector<ShownMessage> m_messages;
     std::vector<ShownMessage> m_questions;  // Yes/No questions, answered with m_answer
     int m_answer = IDYES;

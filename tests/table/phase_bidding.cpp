@@ -89,25 +89,19 @@ TEST_F(BiddingTest, FramesMarkTheBidderAndThePreviousBidderThenTheHighBidder) {
     EXPECT_EQ(FrameLetters(*m_table), "......") << "play";
 }
 
-TEST_F(BiddingTest, PromptsOpenBesideTheDrawBoxBelowTheThirdCard) {
+TEST_F(BiddingTest, PromptsOpenWhereTheyCoverNoneOfTheSeatsBoxes) {
     std::vector<std::string> where;
     m_onPrompt = [this, &where](CDialog& dialog) {
-        int x = 0;
-        int y = 0;
-        u32 seat = 0;
-        if (dialog.GetTemplateId() == IDD_BID) {
-            const auto& prompt = static_cast<CBidDlg&>(dialog);
-            x = prompt.m_nPosX;
-            y = prompt.m_nPosY;
-            seat = prompt.m_nSeat;
-        } else {
-            const auto& prompt = static_cast<CTrumpDlg&>(dialog);
-            x = prompt.m_nPosX;
-            y = prompt.m_nPosY;
-            seat = prompt.m_nSeat;
+        const u32 seat = dialog.GetTemplateId() == IDD_BID ? static_cast<CBidDlg&>(dialog).m_nSeat
+                                                           : static_cast<CTrumpDlg&>(dialog).m_nSeat;
+        const CRect prompt = dialog.GetWindowScreenRect();
+        for (int box : {BidBoxId(seat), DrawBoxId(seat), TricksBoxId(seat)}) {
+            const CRect covered = m_table->GetControlScreenRect(box);
+            const bool apart = prompt.left >= covered.right || prompt.right <= covered.left ||
+                               prompt.top >= covered.bottom || prompt.bottom <= covered.top;
+            EXPECT_TRUE(apart) << "seat " << seat << " box " << box;
         }
-        EXPECT_EQ(x, m_table->GetControlScreenRect(DrawBoxId(seat)).right) << "seat " << seat;
-        EXPECT_EQ(y, m_table->GetControlScreenRect(CardPictureId(seat, 3)).bottom) << "seat " << seat;
+        EXPECT_EQ(prompt.top, m_table->GetControlScreenRect(CardPictureId(seat, 3)).bottom) << "seat " << seat;
         where.push_back(Format("%d %u", dialog.GetTemplateId(), seat));
     };
     ScriptBids({{2, 25}});

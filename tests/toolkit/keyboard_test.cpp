@@ -91,19 +91,23 @@ TEST_F(ToolkitTest, OneEnterInAnUntouchedComboBoxPressesTheDefaultButton) {
     }
 }
 
+// Enter on a check box toggles it, as a person who presses it there means; where only the
+// focused push button takes Enter, a box ignores it.
 TEST_F(ToolkitTest, EnterCanBeKeptToTheFocusedPushButton) {
     AddSampleTemplate();
     struct Case {
         bool onlyFocused;
         int focusId;
-        int clicked;
-    };  // clicked 0: nothing
+        int clicked;  // 0: nothing
+        bool toggles;
+    };
     const Case cases[] = {
-        {false, kSampleCheck, IDOK},  // the default button
-        {false, kSampleHiddenButton, kSampleHiddenButton},
-        {true, kSampleCheck, 0},
-        {true, kSampleEdit, 0},
-        {true, kSampleHiddenButton, kSampleHiddenButton},
+        {false, kSampleEdit, IDOK, false},  // the default button
+        {false, kSampleCheck, 0, true},
+        {false, kSampleHiddenButton, kSampleHiddenButton, false},
+        {true, kSampleCheck, 0, false},
+        {true, kSampleEdit, 0, false},
+        {true, kSampleHiddenButton, kSampleHiddenButton, false},
     };
     for (const Case& c : cases) {
         RecordingDialog sample(kSampleTemplate);
@@ -119,6 +123,7 @@ TEST_F(ToolkitTest, EnterCanBeKeptToTheFocusedPushButton) {
         QTest::keyClick(focus, Qt::Key_Return);
         EXPECT_EQ(clicks, c.clicked ? std::vector<int>{c.clicked} : std::vector<int>{})
             << c.onlyFocused << " focus " << c.focusId;
+        EXPECT_EQ(sample.IsDlgButtonChecked(kSampleCheck), c.toggles) << c.onlyFocused << " focus " << c.focusId;
         EXPECT_TRUE(sample.IsOpen());
     }
 }
