@@ -64,6 +64,9 @@ struct DialogTemplate {
 
 // nullptr for an unknown id.
 const DialogTemplate* FindDialogTemplate(int id);
+// The translation context of a template's caption and texts ("Launcher", "BidPrompt"); a
+// template a test added has "Template".
+const char* DialogTemplateContext(int id);
 // Tests add templates of their own; an added template comes before the program's of the same id.
 // The template must outlive its use.
 void AddDialogTemplate(const DialogTemplate& tmpl);
