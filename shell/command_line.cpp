@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/program_text.h"
+#include "toolkit/translate.h"
 
 namespace {
 
@@ -94,20 +95,27 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
     // Every line within 79 columns, for an 80-column terminal.
-    return "Usage: quorlin [OPTION]...\n"
-           "A card table for Marl, a trick-taking game for four seats in two partnerships\n"
-           "with bidding: play against computer seats, or share one screen with others.\n"
-           "\n"
-           "  -h, --help          show this help and exit\n"
-           "      --version       show the version and exit\n"
-           "      --pace=MS       the table's pause between dealing or drawing each card\n"
-           "                      and between turns, in milliseconds from 10 to 10000\n"
-           "                      (default 500)\n"
-           "  -platform NAME      Qt's platform plugin, such as xcb, wayland or offscreen\n"
-           "  -style NAME         Qt's widget style, such as Fusion\n"
-           "\n"
-           "Qt's other standard options are accepted as well. The rules of Marl are in\n"
-           "the help page that the launcher's Help button opens; see also quorlin(6).\n";
+    // One paragraph a text, so a translator sees whole sentences and keeps the option names.
+    return Tr("CommandLine", "Usage: quorlin [OPTION]...\n").Str() +
+           Tr("CommandLine",
+              "A card table for Marl, a trick-taking game for four seats in two partnerships\n"
+              "with bidding: play against computer seats, or share one screen with others.\n")
+               .Str() +
+           "\n" +
+           Tr("CommandLine",
+              "  -h, --help          show this help and exit\n"
+              "      --version       show the version and exit\n"
+              "      --pace=MS       the table's pause between dealing or drawing each card\n"
+              "                      and between turns, in milliseconds from 10 to 10000\n"
+              "                      (default 500)\n"
+              "  -platform NAME      Qt's platform plugin, such as xcb, wayland or offscreen\n"
+              "  -style NAME         Qt's widget style, such as Fusion\n")
+               .Str() +
+           "\n" +
+           Tr("CommandLine",
+              "Qt's other standard options are accepted as well. The rules of Marl are in\n"
+              "the help page that the launcher's Help button opens; see also quorlin(6).\n")
+               .Str();
 }
 
 std::string VersionText() { return VersionNotice("quorlin"); }

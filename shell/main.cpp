@@ -6,6 +6,7 @@
 #include "model/settings.h"
 #include "model/trace.h"
 #include "toolkit/debug_channel.h"
+#include "toolkit/translate.h"
 
 CGameApp theApp;
 
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     // Answered before the toolkit starts, so they work without a display.
     const CommandLine commandLine = ParseCommandLine({argv + (argc > 0 ? 1 : 0), argv + argc});
     switch (commandLine.action) {
-    case CommandLine::Action::ShowHelp: return PrintOrComplain(UsageText(), "quorlin") ? 0 : 1;
+    case CommandLine::Action::ShowHelp: LoadTranslations(); return PrintOrComplain(UsageText(), "quorlin") ? 0 : 1;
     case CommandLine::Action::ShowVersion: return PrintOrComplain(VersionText(), "quorlin") ? 0 : 1;
     case CommandLine::Action::Refuse:
         std::fprintf(stderr, "quorlin: %s (see quorlin --help)\n", commandLine.error.c_str());

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,7 +165,7 @@ void BuildControls(CDialog::Impl& impl, const DialogTemplate& tmpl, const Dialog
             SetControlText(control, text.toStdString());
         if (def.kind == ControlKind::Icon) {
             static_cast<QLabel*>(control)->setPixmap(ProgramIcon().pixmap(QSize(32, 32)));
-            SetDefaultAccessibleName(control, QStringLiteral("Program icon"));
+            SetDefaultAccessibleName(control, QCoreApplication::translate("Toolkit", "Program icon"));
         }
         if (def.kind == ControlKind::RadioButton) {
             const bool followsRadio = previous && previous->kind == ControlKind::RadioButton;

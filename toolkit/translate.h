@@ -29,6 +29,10 @@ TrText Tr(const char* context, const char* text);
 // disambiguation tells apart two uses of one English text in a context; nullptr when there are none.
 TrText TrCount(const char* context, const char* text, const char* disambiguation, int n);
 
+// Loads the translations for the system's language once; nothing at all for English or the C
+// locale. The toolkit does it when it starts; call it first for output before that (--help).
+void LoadTranslations();
+
 // Marks a text for the translations where it is defined, to be translated where it is shown
 // (a table of names, say): Tr(context, kText) then finds it.
 #define TR_NOOP(context, text) text

@@ -6,9 +6,8 @@
 #include <QString>
 #include <string>
 
-// Loads them once, for the system's language; nothing at all for English or the C locale.
-// Works before the application object exists, so --help is translated too.
-void LoadTranslations();
+#include "translate.h"
+
 // Loads them if need be and hands them to the application object, which then translates Qt's
 // own texts and takes the layout direction (right to left for Hebrew) from them.
 void InstallTranslations();
