@@ -1,38 +1,38 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de">
+<TS version="2.1" language="de_DE">
 <context>
     <name>AboutBox</name>
     <message>
         <source>About Quorlin</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quorlin</translation>
     </message>
     <message>
         <source>Quorlin Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorlin Version 1.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>BidPrompt</name>
     <message>
         <source>Player 5 Bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebot Spieler 5</translation>
     </message>
     <message>
         <source>Enter Bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieten</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -40,13 +40,16 @@
     <message>
         <source>Usage: quorlin [OPTION]...
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quorlin [OPTION]...
+</translation>
     </message>
     <message>
         <source>A card table for Marl, a trick-taking game for four seats in two partnerships
 with bidding: play against computer seats, or share one screen with others.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Kartentisch für Marl, ein Stichspiel mit Geboten für vier Plätze in zwei
+Partnerschaften: gegen den Computer spielen oder einen Bildschirm teilen.
+</translation>
     </message>
     <message>
         <source>  -h, --help          show this help and exit
@@ -57,232 +60,243 @@ with bidding: play against computer seats, or share one screen with others.
   -platform NAME      Qt&apos;s platform plugin, such as xcb, wayland or offscreen
   -style NAME         Qt&apos;s widget style, such as Fusion
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help          diese Hilfe zeigen und beenden
+      --version       die Version zeigen und beenden
+      --pace=MS       die Pause des Tischs beim Geben oder Ziehen jeder Karte
+                      und zwischen den Zügen, in Millisekunden von 10 bis 10000
+                      (Vorgabe 500)
+  -platform NAME      Plattform-Plugin von Qt, etwa xcb, wayland oder offscreen
+  -style NAME         Widget-Stil von Qt, etwa Fusion
+</translation>
     </message>
     <message>
         <source>Qt&apos;s other standard options are accepted as well. The rules of Marl are in
 the help page that the launcher&apos;s Help button opens; see also quorlin(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die übrigen Standardoptionen von Qt werden angenommen. Die Regeln von Marl
+stehen auf der Hilfeseite, die der Knopf Hilfe im Startfenster öffnet; siehe
+auch quorlin(6).
+</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Cannot find help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfedatei nicht gefunden</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Cannot open the help page: no program is set to open web pages. The page is at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseite lässt sich nicht öffnen: Kein Programm ist zum Öffnen von Webseiten eingerichtet. Die Seite liegt unter %1.</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>Number of players</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Spieler</translation>
     </message>
     <message>
         <source>Game type</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielart</translation>
     </message>
     <message>
         <source>Quorlin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorlin</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Show all cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Karten</translation>
     </message>
     <message>
         <source>Double Shoots</source>
-        <translation type="unfinished"></translation>
+        <translation>Shoots doppelt</translation>
     </message>
     <message>
         <source>Pick Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen wählen</translation>
     </message>
     <message>
         <source>&amp;Start game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Computer plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer spielt</translation>
     </message>
     <message>
         <source>&amp;About Quorlin...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Quorlin...</translation>
     </message>
     <message>
         <source>Cutthroat</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder für sich</translation>
     </message>
     <message>
         <source>Teams of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweierteams</translation>
     </message>
     <message>
         <source>Teams of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreierteams</translation>
     </message>
     <message>
         <source>Number of<byte value="xd"/>
 players</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der<byte value="xd"/>
+Spieler</translation>
     </message>
 </context>
 <context>
     <name>NamePrompt</name>
     <message>
         <source>Player %1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name von Spieler %1</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name</translation>
     </message>
     <message>
         <source>Partner name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Partners</translation>
     </message>
     <message>
         <source>Partner %1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name von Partner %1</translation>
     </message>
     <message>
         <source>Opponent %1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name von Gegner %1</translation>
     </message>
     <message>
         <source>Select your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen wählen</translation>
     </message>
     <message>
         <source>Enter name or pick from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Name eingeben oder wählen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Marl</source>
-        <translation type="unfinished"></translation>
+        <translation>Marl</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 2</translation>
     </message>
     <message>
         <source>Player 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 3</translation>
     </message>
     <message>
         <source>Player 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 4</translation>
     </message>
     <message>
         <source>Player 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 5</translation>
     </message>
     <message>
         <source>Player 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 6</translation>
     </message>
     <message>
         <source>Kitty</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ablegen</translation>
     </message>
     <message>
         <source>Bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebot</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Kauf</translation>
     </message>
     <message>
         <source>Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiche</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
     <name>Toolkit</name>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmsymbol</translation>
     </message>
 </context>
 <context>
     <name>TrumpPrompt</name>
     <message>
         <source>You must name trumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen Trumpf ansagen.</translation>
     </message>
     <message>
         <source>Name Trump</source>
-        <translation type="unfinished"></translation>
+        <translation>Trumpf wählen</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -1,38 +1,38 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es">
+<TS version="2.1" language="es_ES">
 <context>
     <name>AboutBox</name>
     <message>
         <source>About Quorlin</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quorlin</translation>
     </message>
     <message>
         <source>Quorlin Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorlin versión 1.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>BidPrompt</name>
     <message>
         <source>Player 5 Bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Puja jugador 5</translation>
     </message>
     <message>
         <source>Enter Bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pujar</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -40,13 +40,16 @@
     <message>
         <source>Usage: quorlin [OPTION]...
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quorlin [OPCIÓN]...
+</translation>
     </message>
     <message>
         <source>A card table for Marl, a trick-taking game for four seats in two partnerships
 with bidding: play against computer seats, or share one screen with others.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Una mesa de juego para Marl, un juego de bazas con pujas para cuatro puestos
+en dos parejas: juega contra el ordenador o comparte una pantalla con otros.
+</translation>
     </message>
     <message>
         <source>  -h, --help          show this help and exit
@@ -57,232 +60,241 @@ with bidding: play against computer seats, or share one screen with others.
   -platform NAME      Qt&apos;s platform plugin, such as xcb, wayland or offscreen
   -style NAME         Qt&apos;s widget style, such as Fusion
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help          muestra esta ayuda y termina
+      --version       muestra la versión y termina
+      --pace=MS       la pausa de la mesa al repartir o robar cada carta y entre
+                      turnos, en milisegundos de 10 a 10000 (500 por omisión)
+  -platform NAME      el complemento de plataforma de Qt: xcb, wayland, offscreen
+  -style NAME         el estilo de widgets de Qt, por ejemplo Fusion
+</translation>
     </message>
     <message>
         <source>Qt&apos;s other standard options are accepted as well. The rules of Marl are in
 the help page that the launcher&apos;s Help button opens; see also quorlin(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>También se aceptan las demás opciones estándar de Qt. Las reglas de Marl están
+en la página de ayuda que abre el botón Ayuda del lanzador; véase quorlin(6).
+</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Cannot find help file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de ayuda</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Cannot open the help page: no program is set to open web pages. The page is at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la página de ayuda: no hay ningún programa configurado para abrir páginas web. La página está en %1.</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>Number of players</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de jugadores</translation>
     </message>
     <message>
         <source>Game type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de juego</translation>
     </message>
     <message>
         <source>Quorlin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorlin</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Show all cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver las cartas</translation>
     </message>
     <message>
         <source>Double Shoots</source>
-        <translation type="unfinished"></translation>
+        <translation>Shoots dobles</translation>
     </message>
     <message>
         <source>Pick Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir nombres</translation>
     </message>
     <message>
         <source>&amp;Start game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empezar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Computer plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Juega el ordenador</translation>
     </message>
     <message>
         <source>&amp;About Quorlin...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Quorlin...</translation>
     </message>
     <message>
         <source>Cutthroat</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada uno solo</translation>
     </message>
     <message>
         <source>Teams of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parejas</translation>
     </message>
     <message>
         <source>Teams of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tríos</translation>
     </message>
     <message>
         <source>Number of<byte value="xd"/>
 players</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de<byte value="xd"/>
+jugadores</translation>
     </message>
 </context>
 <context>
     <name>NamePrompt</name>
     <message>
         <source>Player %1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del jugador %1</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>Partner name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del compañero</translation>
     </message>
     <message>
         <source>Partner %1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del compañero %1</translation>
     </message>
     <message>
         <source>Opponent %1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del rival %1</translation>
     </message>
     <message>
         <source>Select your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige tu nombre</translation>
     </message>
     <message>
         <source>Enter name or pick from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe o elige un nombre</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Marl</source>
-        <translation type="unfinished"></translation>
+        <translation>Marl</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 2</translation>
     </message>
     <message>
         <source>Player 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 3</translation>
     </message>
     <message>
         <source>Player 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 4</translation>
     </message>
     <message>
         <source>Player 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 5</translation>
     </message>
     <message>
         <source>Player 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 6</translation>
     </message>
     <message>
         <source>Kitty</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar</translation>
     </message>
     <message>
         <source>Bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Puja</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Robo</translation>
     </message>
     <message>
         <source>Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazas</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>Toolkit</name>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono del programa</translation>
     </message>
 </context>
 <context>
     <name>TrumpPrompt</name>
     <message>
         <source>You must name trumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes que elegir el triunfo.</translation>
     </message>
     <message>
         <source>Name Trump</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir triunfo</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tréboles</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamantes</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Corazones</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Picas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

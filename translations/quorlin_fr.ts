@@ -1,38 +1,38 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr">
+<TS version="2.1" language="fr_FR">
 <context>
     <name>AboutBox</name>
     <message>
         <source>About Quorlin</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quorlin</translation>
     </message>
     <message>
         <source>Quorlin Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorlin version 1.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>BidPrompt</name>
     <message>
         <source>Player 5 Bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchère joueur 5</translation>
     </message>
     <message>
         <source>Enter Bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchérir</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -40,13 +40,16 @@
     <message>
         <source>Usage: quorlin [OPTION]...
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : quorlin [OPTION]...
+</translation>
     </message>
     <message>
         <source>A card table for Marl, a trick-taking game for four seats in two partnerships
 with bidding: play against computer seats, or share one screen with others.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Une table de jeu pour Marl, un jeu de levées à enchères pour quatre places en
+deux équipes : jouez contre l&apos;ordinateur ou partagez un écran avec d&apos;autres.
+</translation>
     </message>
     <message>
         <source>  -h, --help          show this help and exit
@@ -57,232 +60,242 @@ with bidding: play against computer seats, or share one screen with others.
   -platform NAME      Qt&apos;s platform plugin, such as xcb, wayland or offscreen
   -style NAME         Qt&apos;s widget style, such as Fusion
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help          afficher cette aide et quitter
+      --version       afficher la version et quitter
+      --pace=MS       la pause de la table entre chaque carte donnée ou piochée
+                      et entre les tours, en millisecondes de 10 à 10000
+                      (500 par défaut)
+  -platform NAME      le greffon de plateforme de Qt : xcb, wayland, offscreen...
+  -style NAME         le style de widgets de Qt, par exemple Fusion
+</translation>
     </message>
     <message>
         <source>Qt&apos;s other standard options are accepted as well. The rules of Marl are in
 the help page that the launcher&apos;s Help button opens; see also quorlin(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres options standard de Qt sont acceptées aussi. Les règles de Marl sont
+dans la page d&apos;aide qu&apos;ouvre le bouton Aide du lanceur ; voir aussi quorlin(6).
+</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Cannot find help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;aide introuvable</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Cannot open the help page: no program is set to open web pages. The page is at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la page d&apos;aide : aucun programme n&apos;est choisi pour ouvrir les pages web. La page se trouve dans %1.</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>Number of players</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de joueurs</translation>
     </message>
     <message>
         <source>Game type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de partie</translation>
     </message>
     <message>
         <source>Quorlin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorlin</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Show all cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les cartes</translation>
     </message>
     <message>
         <source>Double Shoots</source>
-        <translation type="unfinished"></translation>
+        <translation>Shoots doubles</translation>
     </message>
     <message>
         <source>Pick Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir noms</translation>
     </message>
     <message>
         <source>&amp;Start game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Computer plays</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur joue</translation>
     </message>
     <message>
         <source>&amp;About Quorlin...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Quorlin...</translation>
     </message>
     <message>
         <source>Cutthroat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chacun pour soi</translation>
     </message>
     <message>
         <source>Teams of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipes de 2</translation>
     </message>
     <message>
         <source>Teams of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipes de 3</translation>
     </message>
     <message>
         <source>Number of<byte value="xd"/>
 players</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de<byte value="xd"/>
+joueurs</translation>
     </message>
 </context>
 <context>
     <name>NamePrompt</name>
     <message>
         <source>Player %1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du joueur %1</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom</translation>
     </message>
     <message>
         <source>Partner name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du partenaire</translation>
     </message>
     <message>
         <source>Partner %1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du partenaire %1</translation>
     </message>
     <message>
         <source>Opponent %1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;adversaire %1</translation>
     </message>
     <message>
         <source>Select your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un nom</translation>
     </message>
     <message>
         <source>Enter name or pick from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez ou choisissez un nom</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Marl</source>
-        <translation type="unfinished"></translation>
+        <translation>Marl</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 2</translation>
     </message>
     <message>
         <source>Player 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 3</translation>
     </message>
     <message>
         <source>Player 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 4</translation>
     </message>
     <message>
         <source>Player 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 5</translation>
     </message>
     <message>
         <source>Player 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 6</translation>
     </message>
     <message>
         <source>Kitty</source>
-        <translation type="unfinished"></translation>
+        <translation>Talon</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;carter</translation>
     </message>
     <message>
         <source>Bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Pioche</translation>
     </message>
     <message>
         <source>Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Plis</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>Toolkit</name>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône du programme</translation>
     </message>
 </context>
 <context>
     <name>TrumpPrompt</name>
     <message>
         <source>You must name trumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir l&apos;atout.</translation>
     </message>
     <message>
         <source>Name Trump</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de l&apos;atout</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Trèfle</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Carreau</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœur</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pique</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
