@@ -15,12 +15,13 @@ namespace {
 struct ProgramTemplate {
     const DialogTemplate& (*get)();
     const char* context;
+    bool mirrors;
 };
 
-// The program's templates with the names their texts are translated under.
+// The program's templates, the names their texts are translated under, and whether they mirror.
 const ProgramTemplate kProgramTemplates[] = {
-    {AboutTemplate, "AboutBox"}, {LauncherTemplate, "Launcher"}, {TableTemplate, "Table"},
-    {BidTemplate, "BidPrompt"},  {TrumpTemplate, "TrumpPrompt"}, {NameTemplate, "NamePrompt"},
+    {AboutTemplate, "AboutBox", true}, {LauncherTemplate, "Launcher", true}, {TableTemplate, "Table", false},
+    {BidTemplate, "BidPrompt", true},  {TrumpTemplate, "TrumpPrompt", true}, {NameTemplate, "NamePrompt", true},
 };
 }  // namespace
 
@@ -41,4 +42,10 @@ const char* DialogTemplateContext(int id) {
     for (const ProgramTemplate& program : kProgramTemplates)
         if (program.get().id == id) return program.context;
     return "Template";
+}
+
+bool DialogTemplateMirrors(int id) {
+    for (const ProgramTemplate& program : kProgramTemplates)
+        if (program.get().id == id && FindDialogTemplate(id) == &program.get()) return program.mirrors;
+    return true;
 }

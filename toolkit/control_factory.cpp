@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "control_text.h"
@@ -156,11 +158,15 @@ void AddToRadioGroup(CDialog::Impl& impl, const ControlDef& def, QWidget* contro
 
 void BuildControls(CDialog::Impl& impl, const DialogTemplate& tmpl, const DialogUnits& units) {
     DialogWindow* window = impl.window;
+    // Right to left, a dialog's controls change sides: the place is the template's, seen in a mirror.
+    const Qt::LayoutDirection direction =
+        DialogTemplateMirrors(tmpl.id) ? QGuiApplication::layoutDirection() : Qt::LeftToRight;
+    const QRect client(QPoint(0, 0), window->size());
     const ControlDef* previous = nullptr;
     for (const ControlDef& def : tmpl.controls) {
         const QString text = TemplateText(tmpl, def.text);
         QWidget* control = MakeControl(window, def, text);
-        control->setGeometry(PlaceOf(def, units, control));
+        control->setGeometry(QStyle::visualRect(direction, client, PlaceOf(def, units, control)));
         if (def.kind != ControlKind::ComboBox && def.kind != ControlKind::Picture && def.kind != ControlKind::Icon)
             SetControlText(control, text.toStdString());
         if (def.kind == ControlKind::Icon) {

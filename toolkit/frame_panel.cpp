@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <utility>
 
 FramePanel::FramePanel(const QString& caption, ColourQuery query, QWidget* parent)
@@ -48,7 +49,8 @@ void FramePanel::paintEvent(QPaintEvent* event) {
     // to the paints that reach it.
     if (m_caption.isEmpty() || !event->region().intersects(QRect(0, 0, width(), metrics.height()))) return;
     const int indent = metrics.averageCharWidth();
-    const QRect captionRect(indent, 0, metrics.horizontalAdvance(m_caption) + indent, metrics.height());
+    const QRect captionRect = QStyle::visualRect(
+        layoutDirection(), rect(), QRect(indent, 0, metrics.horizontalAdvance(m_caption) + indent, metrics.height()));
     painter.fillRect(captionRect, background);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, m_caption);
