@@ -120,7 +120,7 @@ en la página de ayuda que abre el botón Ayuda del lanzador; véase quorlin(6).
     </message>
     <message>
         <source>Pick Names</source>
-        <translation>Elegir nombres</translation>
+        <translation>Nombres</translation>
     </message>
     <message>
         <source>&amp;Start game</source>

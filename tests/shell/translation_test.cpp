@@ -5,14 +5,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -149,6 +155,69 @@ TEST_P(TranslationFile, KeepsEveryArgumentAndMnemonic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::Values("de", "es", "fr", "it"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// Where a control's text does not fit its place, and how much it needs; empty when it fits.
+std::string Overflow(QWidget* control) {
+    const QFontMetrics metrics(control->font());
+    QStyle* style = control->style();
+    int needed = 0;
+    QString text;
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        text = WithoutMnemonic(box->text());
+        needed = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                 style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) + metrics.horizontalAdvance(text);
+    } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+        text = WithoutMnemonic(radio->text());
+        needed = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio) +
+                 style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio) +
+                 metrics.horizontalAdvance(text);
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        text = WithoutMnemonic(button->text());
+        needed = metrics.horizontalAdvance(text) + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        text = label->text();
+        if (text.isEmpty()) return {};
+        // A wrapped label may take more lines, as long as they fit its height and no word is wider.
+        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            needed = std::max(needed, metrics.horizontalAdvance(word));
+        // A template's one-line labels are often a little lower than a line; what counts is that
+        // the text takes no more lines than the label has room for, and at least one.
+        const int height = label->heightForWidth(label->width());
+        if (height > label->height() && height > label->heightForWidth(QWIDGETSIZE_MAX))
+            return text.toStdString() + ": needs " + std::to_string(height) + " pixels of height, has " +
+                   std::to_string(label->height());
+    } else {
+        return {};
+    }
+    if (needed <= control->width()) return {};
+    return text.toStdString() + ": needs " + std::to_string(needed) + " pixels, has " +
+           std::to_string(control->width());
+}
+
+class TranslatedWindows : public ShellTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        DropTranslations();
+        ShellTest::TearDown();
+    }
+};
+
+// Every window built from its template, in each language: no control's text is clipped. The
+// table is left out until its own texts are translated, and its labels laid out for them.
+TEST_P(TranslatedWindows, EveryTextFitsItsControl) {
+    if (std::string(GetParam()) != "en") ASSERT_TRUE(UseTranslationsFor(GetParam(), QUORLIN_TRANSLATIONS_DIR));
+    for (int templateId : {IDD_ABOUTBOX, IDD_LAUNCHER, IDD_BID, IDD_TRUMP, IDD_NAME}) {
+        CDialog dialog(templateId);
+        ASSERT_TRUE(dialog.Create()) << templateId;
+        for (const auto& [id, control] : dialog.GetImpl().controls) {
+            const std::string overflow = Overflow(control);
+            EXPECT_TRUE(overflow.empty()) << "template " << templateId << ", control " << id << ": " << overflow;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, ::testing::Values("en", "de_DE", "es_ES", "fr_FR", "it_IT"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
