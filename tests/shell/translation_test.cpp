@@ -206,7 +206,9 @@ protected:
 // Every window built from its template, in each language: no control's text is clipped. The
 // table is left out until its own texts are translated, and its labels laid out for them.
 TEST_P(TranslatedWindows, EveryTextFitsItsControl) {
-    if (std::string(GetParam()) != "en") ASSERT_TRUE(UseTranslationsFor(GetParam(), QUORLIN_TRANSLATIONS_DIR));
+    if (std::string(GetParam()) != "en") {
+        ASSERT_TRUE(UseTranslationsFor(GetParam(), QUORLIN_TRANSLATIONS_DIR));
+    }
     for (int templateId : {IDD_ABOUTBOX, IDD_LAUNCHER, IDD_BID, IDD_TRUMP, IDD_NAME}) {
         CDialog dialog(templateId);
         ASSERT_TRUE(dialog.Create()) << templateId;
