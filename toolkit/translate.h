@@ -11,18 +11,23 @@
 // scripts/update-translations.sh finds these calls as lupdate finds Qt's own (translate()).
 // Diagnostic lines are not for people and never go through here.
 #include <string>
+#include <utility>
+#include <vector>
 
 class TrText {
 public:
     explicit TrText(std::string text) : m_text(std::move(text)) {}
-    // Replaces the lowest-numbered %1 to %99 still in the text, wherever the translator put it.
-    TrText& Arg(const std::string& value);
+    // Fills the lowest-numbered of %1 to %99 not yet filled, wherever the translator put it. The
+    // values go in all at once when the text is read, so a value that holds "%2" (a name as
+    // typed) stays as it is.
+    TrText& Arg(std::string value);
     TrText& Arg(long long value);
-    const std::string& Str() const { return m_text; }
-    operator const std::string&() const { return m_text; }  // NOLINT: a text is a string
+    std::string Str() const;
+    operator std::string() const { return Str(); }  // NOLINT: a text is a string
 
 private:
     std::string m_text;
+    std::vector<std::string> m_values;
 };
 
 TrText Tr(const char* context, const char* text);
