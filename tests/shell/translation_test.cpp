@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in the user's language: the launcher, a prompt and --help in German, Qt's own
 // question buttons with them, the translations' numbered arguments and mnemonics, and the
 // launcher mirrored under a right-to-left language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translation call as the layers above the toolkit use it, with no translation loaded: the
 // English text, its numbered arguments filled wherever they stand, and the count of a plural.
 #include <gtest/gtest.h>
