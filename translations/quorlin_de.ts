@@ -78,6 +78,30 @@ stehen auf der Hilfeseite, die der Knopf Hilfe im Startfenster öffnet; siehe
 auch quorlin(6).
 </translation>
     </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;--pace&apos; needs a value</source>
+        <translation>die Option „--pace“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--pace takes milliseconds from %1 to %2, not &apos;%3&apos;</source>
+        <translation>--pace nimmt Millisekunden von %1 bis %2, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>die Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 (see quorlin --help)</source>
+        <translation>%1 (siehe quorlin --help)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -76,6 +76,30 @@ the help page that the launcher&apos;s Help button opens; see also quorlin(6).
 en la página de ayuda que abre el botón Ayuda del lanzador; véase quorlin(6).
 </translation>
     </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;--pace&apos; needs a value</source>
+        <translation>la opción «--pace» necesita un valor</translation>
+    </message>
+    <message>
+        <source>--pace takes milliseconds from %1 to %2, not &apos;%3&apos;</source>
+        <translation>--pace admite milisegundos de %1 a %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción «%1» necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1 (see quorlin --help)</source>
+        <translation>%1 (véase quorlin --help)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

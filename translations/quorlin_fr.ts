@@ -77,6 +77,30 @@ the help page that the launcher&apos;s Help button opens; see also quorlin(6).
 dans la page d&apos;aide qu&apos;ouvre le bouton Aide du lanceur ; voir aussi quorlin(6).
 </translation>
     </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>option &apos;--pace&apos; needs a value</source>
+        <translation>l&apos;option « --pace » demande une valeur</translation>
+    </message>
+    <message>
+        <source>--pace takes milliseconds from %1 to %2, not &apos;%3&apos;</source>
+        <translation>--pace prend des millisecondes de %1 à %2, pas « %3 »</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;option « %1 » demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1 (see quorlin --help)</source>
+        <translation>%1 (voir quorlin --help)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

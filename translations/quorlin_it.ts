@@ -78,6 +78,30 @@ nella pagina di aiuto che apre il pulsante Aiuto del lanciatore; vedi anche
 quorlin(6).
 </translation>
     </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;--pace&apos; needs a value</source>
+        <translation>l&apos;opzione «--pace» richiede un valore</translation>
+    </message>
+    <message>
+        <source>--pace takes milliseconds from %1 to %2, not &apos;%3&apos;</source>
+        <translation>--pace accetta millisecondi da %1 a %2, non «%3»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;opzione «%1» richiede un valore</translation>
+    </message>
+    <message>
+        <source>%1 (see quorlin --help)</source>
+        <translation>%1 (vedi quorlin --help)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program in the user's language: the launcher, a prompt and --help in German, Qt's own
+// The program in the user's language: the launcher, a prompt and the command line in German, Qt's own
 // question buttons with them, the translations' numbered arguments and mnemonics, and the
 // launcher mirrored under a right-to-left language.
 #include <gtest/gtest.h>
@@ -59,6 +59,7 @@ TEST_F(TranslationTest, GermanLauncherPromptAndHelpText) {
     EXPECT_EQ(Text(prompt, ID_DIALOG_CANCEL), "Abbrechen");
 
     EXPECT_EQ(UsageText().rfind("Aufruf: quorlin [OPTION]...\n", 0), 0u) << UsageText();
+    EXPECT_EQ(ParseCommandLine({"--pace=3"}).error, "--pace nimmt Millisekunden von 10 bis 10000, nicht „3“");
 }
 
 TEST_F(TranslationTest, QtsOwnYesAndNoFollowTheLanguage) {
