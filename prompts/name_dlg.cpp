@@ -1,8 +1,8 @@
 #include "prompts/name_dlg.h"
-#include "model/format.h"
 #include "model/name_text.h"
 #include "model/settings.h"
 #include "res/resource_ids.h"
+#include "toolkit/translate.h"
 
 namespace {
 constexpr int kNameBox = IDC_NAME_BOX;
@@ -24,15 +24,15 @@ bool CNameDlg::OnInitDialog() {
     m_cbNames.LimitText(static_cast<int>(kNameCharacters), Format("At most %zu characters", kNameCharacters));
 
     if (m_nSeat != 0)
-        SetWindowText(Format("Player %u name", m_nSeat));
+        SetWindowText(Tr("NamePrompt", "Player %1 name").Arg(m_nSeat));
     else if (m_bYou)
-        SetWindowText("Your name");
+        SetWindowText(Tr("NamePrompt", "Your name"));
     else if (m_bPartner && g_nPlayers == kPlayersWithOnePartner)
-        SetWindowText("Partner name");
+        SetWindowText(Tr("NamePrompt", "Partner name"));
     else if (m_bPartner)
-        SetWindowText(Format("Partner %u name", m_nNumber));
+        SetWindowText(Tr("NamePrompt", "Partner %1 name").Arg(m_nNumber));
     else
-        SetWindowText(Format("Opponent %u name", m_nNumber));
+        SetWindowText(Tr("NamePrompt", "Opponent %1 name").Arg(m_nNumber));
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "model/settings.h"
 #include "prompts/prompt_alt_key.h"
 #include "res/resource_ids.h"
+#include "toolkit/translate.h"
 
 namespace {
 constexpr int kFirstOption = IDC_TRUMP_FIRST;  // "Clubs", "Diamonds", "Hearts", "Spades": the suit numbers
@@ -34,7 +35,7 @@ void CTrumpDlg::OnChoice(int /*id*/) {
 
 void CTrumpDlg::OnOK() {
     if (m_nSuit == kNoSuit) {
-        MessageBox("You must name trumps");
+        MessageBox(Tr("TrumpPrompt", "You must name trumps"));
         return;
     }
     CDialog::OnOK();

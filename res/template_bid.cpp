@@ -15,7 +15,7 @@ const DialogTemplate& BidTemplate() {
             {IDC_BID_FIRST + 1, ControlKind::RadioButton, "20", 16, 40, 24, 10, kNone, 0},
             {IDC_BID_FIRST + 2, ControlKind::RadioButton, "25", 16, 51, 24, 10, kNone, 0},
             {IDC_BID_FIRST + 3, ControlKind::RadioButton, "30", 16, 63, 24, 10, kNone, 0},
-            {IDC_BID_FIRST + 4, ControlKind::RadioButton, "Pass", 16, 74, 31, 10, kNone, 0},
+            {IDC_BID_FIRST + 4, ControlKind::RadioButton, "Pass", 16, 74, 38, 10, kNone, 0},
             {ID_DIALOG_OK, ControlKind::PushButton, "OK", 7, 88, 50, 14, kDefault, 0},
         }};
     // clang-format on

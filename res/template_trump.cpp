@@ -11,10 +11,10 @@ const DialogTemplate& TrumpTemplate() {
         {
             {IDC_TRUMP_HEADING, ControlKind::Static, "Name Trump", 7, 7, 65, 12, kCentre | kSunken | kBorder, 0},
             {-1, ControlKind::GroupBox, "", 7, 17, 65, 56, kNone, 0},
-            {IDC_TRUMP_FIRST, ControlKind::RadioButton, "Clubs", 16, 24, 33, 10, kGroup, 0},
-            {IDC_TRUMP_FIRST + 1, ControlKind::RadioButton, "Diamonds", 16, 35, 49, 10, kNone, 0},
-            {IDC_TRUMP_FIRST + 2, ControlKind::RadioButton, "Hearts", 16, 46, 37, 10, kNone, 0},
-            {IDC_TRUMP_FIRST + 3, ControlKind::RadioButton, "Spades", 16, 58, 40, 10, kNone, 0},
+            {IDC_TRUMP_FIRST, ControlKind::RadioButton, "Clubs", 16, 24, 54, 10, kGroup, 0},
+            {IDC_TRUMP_FIRST + 1, ControlKind::RadioButton, "Diamonds", 16, 35, 54, 10, kNone, 0},
+            {IDC_TRUMP_FIRST + 2, ControlKind::RadioButton, "Hearts", 16, 46, 54, 10, kNone, 0},
+            {IDC_TRUMP_FIRST + 3, ControlKind::RadioButton, "Spades", 16, 58, 54, 10, kNone, 0},
             {ID_DIALOG_OK, ControlKind::PushButton, "OK", 7, 76, 65, 14, kDefault, 0},
         }};
     // clang-format on

@@ -64,6 +64,12 @@ struct DialogTemplate {
 
 // nullptr for an unknown id.
 const DialogTemplate* FindDialogTemplate(int id);
+// The translation context of a template's caption and texts ("Launcher", "BidPrompt"); a
+// template a test added has "Template".
+const char* DialogTemplateContext(int id);
+// Whether the template's controls change sides in a right-to-left language, as a dialog's do;
+// the table's seats keep their places (seat 1 at the bottom, the play going round one way).
+bool DialogTemplateMirrors(int id);
 // Tests add templates of their own; an added template comes before the program's of the same id.
 // The template must outlive its use.
 void AddDialogTemplate(const DialogTemplate& tmpl);

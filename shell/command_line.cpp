@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/program_text.h"
+#include "toolkit/translate.h"
 
 namespace {
 
@@ -61,32 +62,36 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         if (argument == "--") {
             // The end of the options; the program takes no other arguments.
-            if (i + 1 < arguments.size()) return Refuse("unexpected argument '" + arguments[i + 1] + "'");
+            if (i + 1 < arguments.size())
+                return Refuse(Tr("CommandLine", "unexpected argument '%1'").Arg(arguments[i + 1]));
             break;
         }
         if (argument == "--help" || argument == "-h") return {CommandLine::Action::ShowHelp, {}, 0};
         if (argument == "--version") return {CommandLine::Action::ShowVersion, {}, 0};
         if (argument == "--pace" || argument.rfind("--pace=", 0) == 0) {
             const bool joined = argument != "--pace";
-            if (!joined && i + 1 == arguments.size()) return Refuse("option '--pace' needs a value");
+            if (!joined && i + 1 == arguments.size()) return Refuse(Tr("CommandLine", "option '--pace' needs a value"));
             const std::string value = joined ? argument.substr(7) : arguments[++i];
             parsed.stepPeriodMs = ParsePace(value);
             if (parsed.stepPeriodMs == 0) {
-                return Refuse("--pace takes milliseconds from " + std::to_string(kFastestPaceMs) + " to " +
-                              std::to_string(kSlowestPaceMs) + ", not '" + value + "'");
+                return Refuse(Tr("CommandLine", "--pace takes milliseconds from %1 to %2, not '%3'")
+                                  .Arg(kFastestPaceMs)
+                                  .Arg(kSlowestPaceMs)
+                                  .Arg(value));
             }
             continue;
         }
-        if (argument.size() < 2 || argument[0] != '-') return Refuse("unexpected argument '" + argument + "'");
+        if (argument.size() < 2 || argument[0] != '-')
+            return Refuse(Tr("CommandLine", "unexpected argument '%1'").Arg(argument));
 
         const std::string word = argument.substr(argument[1] == '-' ? 2 : 1);
         const std::size_t equals = word.find('=');
         const QtOption* option = FindQtOption(word.substr(0, equals));
         if (!option || (equals != std::string::npos && !option->takesJoinedValue)) {
-            return Refuse("unknown option '" + argument + "'");
+            return Refuse(Tr("CommandLine", "unknown option '%1'").Arg(argument));
         }
         if (!option->takesValue || equals != std::string::npos) continue;
-        if (i + 1 == arguments.size()) return Refuse("option '" + argument + "' needs a value");
+        if (i + 1 == arguments.size()) return Refuse(Tr("CommandLine", "option '%1' needs a value").Arg(argument));
         ++i;  // the value is Qt's to judge
     }
     return parsed;
@@ -94,20 +99,27 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
     // Every line within 79 columns, for an 80-column terminal.
-    return "Usage: quorlin [OPTION]...\n"
-           "A card table for Marl, a trick-taking game for four seats in two partnerships\n"
-           "with bidding: play against computer seats, or share one screen with others.\n"
-           "\n"
-           "  -h, --help          show this help and exit\n"
-           "      --version       show the version and exit\n"
-           "      --pace=MS       the table's pause between dealing or drawing each card\n"
-           "                      and between turns, in milliseconds from 10 to 10000\n"
-           "                      (default 500)\n"
-           "  -platform NAME      Qt's platform plugin, such as xcb, wayland or offscreen\n"
-           "  -style NAME         Qt's widget style, such as Fusion\n"
-           "\n"
-           "Qt's other standard options are accepted as well. The rules of Marl are in\n"
-           "the help page that the launcher's Help button opens; see also quorlin(6).\n";
+    // One paragraph a text, so a translator sees whole sentences and keeps the option names.
+    return Tr("CommandLine", "Usage: quorlin [OPTION]...\n").Str() +
+           Tr("CommandLine",
+              "A card table for Marl, a trick-taking game for four seats in two partnerships\n"
+              "with bidding: play against computer seats, or share one screen with others.\n")
+               .Str() +
+           "\n" +
+           Tr("CommandLine",
+              "  -h, --help          show this help and exit\n"
+              "      --version       show the version and exit\n"
+              "      --pace=MS       the table's pause between dealing or drawing each card\n"
+              "                      and between turns, in milliseconds from 10 to 10000\n"
+              "                      (default 500)\n"
+              "  -platform NAME      Qt's platform plugin, such as xcb, wayland or offscreen\n"
+              "  -style NAME         Qt's widget style, such as Fusion\n")
+               .Str() +
+           "\n" +
+           Tr("CommandLine",
+              "Qt's other standard options are accepted as well. The rules of Marl are in\n"
+              "the help page that the launcher's Help button opens; see also quorlin(6).\n")
+               .Str();
 }
 
 std::string VersionText() { return VersionNotice("quorlin"); }

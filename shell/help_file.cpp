@@ -1,8 +1,8 @@
 #include "help_file.h"
 
-#include "model/format.h"
 #include "toolkit/app.h"
 #include "toolkit/dialog.h"
+#include "toolkit/translate.h"
 
 HelpPlaces HelpPlaces::OfThisProgram() {
     return {ExecutableDirectory(), InstalledDataDirectory(), FileExists, OpenDocument};
@@ -20,14 +20,14 @@ std::string FindHelpFile(const HelpPlaces& places) {
 void ShowHelp(CDialog& owner, const HelpPlaces& places) {
     const std::string path = FindHelpFile(places);
     if (path.empty()) {
-        owner.MessageBox("Cannot find help file", "Error");
+        owner.MessageBox(Tr("Help", "Cannot find help file"), Tr("Help", "Error"));
         return;
     }
     // A handler that starts but then fails (a browser that will not open the page) is not ours to
     // see; no handler at all is, and then the page is still there for the user to open by hand.
     if (!places.open(path)) {
         owner.MessageBox(
-            Format("Cannot open the help page: no program is set to open web pages. The page is at %s.", path.c_str()),
-            "Error");
+            Tr("Help", "Cannot open the help page: no program is set to open web pages. The page is at %1.").Arg(path),
+            Tr("Help", "Error"));
     }
 }

@@ -11,6 +11,7 @@
 #include "res/resource_ids.h"
 #include "table/control_ids.h"
 #include "table/table_dlg.h"
+#include "toolkit/translate.h"
 
 namespace {
 constexpr int ComputerSeatBoxId(u32 seat) { return IDC_COMPUTER_SEAT_FIRST + static_cast<int>(seat) - 1; }
@@ -37,12 +38,12 @@ void CLauncherDlg::DoDataExchange(CDataExchange& dx) {
 
 bool CLauncherDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    const std::string about = LoadResourceString(IDS_ABOUTBOX);
+    const std::string about = Tr("Launcher", LoadResourceString(IDS_ABOUTBOX));
     if (!about.empty()) AddSystemMenuItem(IDM_ABOUTBOX, about);
     SetIcon(m_hIcon);
     // The combos' labels are separate statics; screen readers would read only the values.
-    SetAccessibleName(IDC_PLAYERS, "Number of players");
-    SetAccessibleName(IDC_GAME_TYPE, "Game type");
+    SetAccessibleName(IDC_PLAYERS, Tr("Launcher", "Number of players"));
+    SetAccessibleName(IDC_GAME_TYPE, Tr("Launcher", "Game type"));
 
     g_nPlayers = kMinPlayers;
     for (u32 players = kMinPlayers; players <= kMaxPlayers; ++players) m_cbPlayers.AddString(Format("%u", players));
@@ -84,7 +85,7 @@ void CLauncherDlg::OnPlayersChanged() {
 void CLauncherDlg::FillGameTypes() {
     m_cbGameType.ResetContent();
     for (u32 type = 1; type <= OfferedGameTypes(g_nPlayers); ++type)
-        m_cbGameType.AddString(g_strGameTypeName[type - 1]);
+        m_cbGameType.AddString(Tr("Launcher", g_strGameTypeName[type - 1]));
     m_cbGameType.SetCurSel(static_cast<int>(g_nGameType) - 1);
 }
 

@@ -11,6 +11,7 @@
 #include "display_check.h"
 #include "interface_font.h"
 #include "res/artwork.h"
+#include "translations.h"
 
 void ApplyProgramIdentity() {
     // No display name: on X11 Qt would append it to every window title, and the narrow
@@ -32,6 +33,7 @@ int CWinApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
     ReleaseDisplayProbe();
     ApplyProgramIdentity();
+    InstallTranslations();
     if (!InitInstance()) return 0;
     return QApplication::exec();
 }
@@ -50,8 +52,9 @@ std::string ExecutableDirectory() {
     return directory.isEmpty() ? std::string() : directory.toStdString() + "/";
 }
 
-std::string InstalledDataDirectory() {
-    const std::string executableDirectory = ExecutableDirectory();
+std::string InstalledDataDirectory() { return InstalledDataDirectoryFrom(ExecutableDirectory()); }
+
+std::string InstalledDataDirectoryFrom(const std::string& executableDirectory) {
     if (executableDirectory.empty()) return QUORLIN_DATADIR;
     const QString path =
         QDir::cleanPath(QString::fromStdString(executableDirectory) + QStringLiteral(QUORLIN_DATADIR_FROM_BIN));

@@ -13,5 +13,7 @@ public:
 std::string AppName();                 // the executable's name without extension
 std::string ExecutableDirectory();     // with a trailing separator; empty when unknown
 std::string InstalledDataDirectory();  // <prefix>/share/quorlin/, with a trailing separator
+// The same for an executable in the directory given (with its trailing separator).
+std::string InstalledDataDirectoryFrom(const std::string& executableDirectory);
 bool FileExists(const std::string& path);
 bool OpenDocument(const std::string& path);  // the desktop's default handler, no shell

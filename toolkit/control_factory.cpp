@@ -2,10 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "control_text.h"
@@ -18,14 +21,15 @@
 #include "owner_draw.h"
 #include "report_view_widget.h"
 #include "res/artwork.h"
+#include "template_text.h"
 
 namespace {
 
 bool Has(const ControlDef& def, std::uint32_t style) { return (def.style & style) != 0; }
 
-QPushButton* MakePushButton(const ControlDef& def, QWidget* parent) {
-    QPushButton* button = def.kind == ControlKind::OwnerDrawButton ? new OwnerDrawButton(def.text, parent)
-                                                                   : new QPushButton(def.text, parent);
+QPushButton* MakePushButton(const ControlDef& def, const QString& text, QWidget* parent) {
+    QPushButton* button =
+        def.kind == ControlKind::OwnerDrawButton ? new OwnerDrawButton(text, parent) : new QPushButton(text, parent);
     // The dialog handles Enter itself, so Qt's own default-button logic stays out of the way.
     button->setAutoDefault(false);
     button->setDefault(def.kind == ControlKind::PushButton && Has(def, kDefault));
@@ -91,20 +95,20 @@ QLabel* MakePicture(QWidget* parent) {
     return picture;
 }
 
-QWidget* MakeControl(DialogWindow* window, const ControlDef& def) {
+QWidget* MakeControl(DialogWindow* window, const ControlDef& def, const QString& text) {
     QWidget* parent = window;
     const int id = def.id;
     switch (def.kind) {
     case ControlKind::PushButton:
-    case ControlKind::OwnerDrawButton: return MakePushButton(def, parent);
-    case ControlKind::CheckBox: return new QCheckBox(def.text, parent);
-    case ControlKind::RadioButton: return new QRadioButton(def.text, parent);
+    case ControlKind::OwnerDrawButton: return MakePushButton(def, text, parent);
+    case ControlKind::CheckBox: return new QCheckBox(text, parent);
+    case ControlKind::RadioButton: return new QRadioButton(text, parent);
     case ControlKind::ComboBox: return MakeComboBox(parent);
     case ControlKind::Edit: return MakeEdit(def, parent);
     case ControlKind::GroupBox:
     case ControlKind::Frame:
         return new FramePanel(
-            def.kind == ControlKind::GroupBox ? QString::fromUtf8(def.text) : QString(),
+            def.kind == ControlKind::GroupBox ? text : QString(),
             [window, id](Rgb& colour) { return window->Dialog() && window->Dialog()->QueryCtlColor(id, colour); },
             parent);
     case ControlKind::Static: return MakeStatic(def, parent);
@@ -157,15 +161,20 @@ void AddToRadioGroup(CDialog::Impl& impl, const ControlDef& def, QWidget* contro
 
 void BuildControls(CDialog::Impl& impl, const DialogTemplate& tmpl, const DialogUnits& units) {
     DialogWindow* window = impl.window;
+    // Right to left, a dialog's controls change sides: the place is the template's, seen in a mirror.
+    const Qt::LayoutDirection direction =
+        DialogTemplateMirrors(tmpl.id) ? QGuiApplication::layoutDirection() : Qt::LeftToRight;
+    const QRect client(QPoint(0, 0), window->size());
     const ControlDef* previous = nullptr;
     for (const ControlDef& def : tmpl.controls) {
-        QWidget* control = MakeControl(window, def);
-        control->setGeometry(PlaceOf(def, units, control));
+        const QString text = TemplateText(tmpl, def.text);
+        QWidget* control = MakeControl(window, def, text);
+        control->setGeometry(QStyle::visualRect(direction, client, PlaceOf(def, units, control)));
         if (def.kind != ControlKind::ComboBox && def.kind != ControlKind::Picture && def.kind != ControlKind::Icon)
-            SetControlText(control, def.text ? def.text : "");
+            SetControlText(control, text.toStdString());
         if (def.kind == ControlKind::Icon) {
             static_cast<QLabel*>(control)->setPixmap(ProgramIcon().pixmap(QSize(32, 32)));
-            SetDefaultAccessibleName(control, QStringLiteral("Program icon"));
+            SetDefaultAccessibleName(control, QCoreApplication::translate("Toolkit", "Program icon"));
         }
         if (def.kind == ControlKind::RadioButton) {
             const bool followsRadio = previous && previous->kind == ControlKind::RadioButton;

@@ -8,9 +8,8 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <ctime>
-#include <string>
 #endif
+#include <cstdio>
 
 #include "app.h"
 
@@ -42,14 +41,11 @@ public:
     }
 
 private:
-    // "<15" is user messages at debug priority; the time stamp is the traditional local one.
     static std::string Header() {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);
-        char stamp[32];
-        const std::size_t length = std::strftime(stamp, sizeof stamp, "<15>%h %e %T ", &local);
-        return std::string(stamp, length);
+        return SyslogHeader(local);
     }
 
     int m_fd;
@@ -59,6 +55,18 @@ private:
 
 }  // namespace
 #endif
+
+std::string SyslogHeader(const std::tm& local) {
+    // The month's name is the C locale's whatever the user's: a translated one ("déc.") makes the
+    // journal drop the line's identifier.
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int month = local.tm_mon >= 0 && local.tm_mon < 12 ? local.tm_mon : 0;
+    char stamp[32];
+    const int length = std::snprintf(stamp, sizeof stamp, "<15>%s %2d %02d:%02d:%02d ", kMonths[month], local.tm_mday,
+                                     local.tm_hour, local.tm_min, local.tm_sec);
+    return std::string(stamp, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
 
 void WriteDebugLine(std::string_view line) {
 #ifdef _WIN32

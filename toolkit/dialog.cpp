@@ -19,6 +19,7 @@
 #include "res/artwork.h"
 #include "res/resource_ids.h"
 #include "seams_internal.h"
+#include "template_text.h"
 #include "window_reuse.h"
 
 namespace {
@@ -79,7 +80,7 @@ void BuildNewWindow(CDialog& dialog, CDialog::Impl& impl, const DialogTemplate& 
     impl.window = new DialogWindow(dialog, tmpl.style & kDlgSysMenu, tmpl.style & kDlgMinimizeBox, ownerWindow);
     QFont font = TemplateFont(tmpl.fontFace, tmpl.fontPoints);
     impl.window->setFont(font);
-    impl.window->setWindowTitle(QString::fromUtf8(tmpl.caption));
+    impl.window->setWindowTitle(TemplateText(tmpl, tmpl.caption));
     const DialogUnits units = DialogUnitsOf(font);
     impl.window->setFixedSize(units.ToPixelsX(tmpl.cx), units.ToPixelsY(tmpl.cy));
     BuildControls(impl, tmpl, units);

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <utility>
 
 FramePanel::FramePanel(const QString& caption, ColourQuery query, QWidget* parent)
@@ -50,7 +51,8 @@ void FramePanel::paintEvent(QPaintEvent* event) {
     // A caption wider than its frame ends in an ellipsis before the frame's right edge.
     const int indent = metrics.averageCharWidth();
     const QString caption = metrics.elidedText(m_caption, Qt::ElideRight, width() - 3 * indent, Qt::TextShowMnemonic);
-    const QRect captionRect(indent, 0, metrics.horizontalAdvance(caption) + indent, metrics.height());
+    const QRect captionRect = QStyle::visualRect(
+        layoutDirection(), rect(), QRect(indent, 0, metrics.horizontalAdvance(caption) + indent, metrics.height()));
     painter.fillRect(captionRect, background);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, caption);

@@ -38,3 +38,9 @@ bool SaveScreenshot(CDialog& dialog, const std::string& path);
 
 // Starts the toolkit's application object for tests (offscreen unless a platform is set).
 void EnsureTestApplication();
+
+// Loads the translations of the locale ("de_DE") as the program would for its user, the
+// program's own from the directory given; true when both Qt's and the program's were found.
+bool UseTranslationsFor(const std::string& localeName, const std::string& programDirectory);
+// Back to the English texts and the C locale.
+void DropTranslations();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "control_text.h"
+#include "template_text.h"
 
 namespace {
 
@@ -56,10 +57,10 @@ bool CanKeep(const DialogTemplate& tmpl) {
                        [](const ControlDef& def) { return Restorable(def.kind); });
 }
 
-void RestoreControl(const ControlDef& def, QWidget* control) {
+void RestoreControl(const DialogTemplate& tmpl, const ControlDef& def, QWidget* control) {
     ForgetChosenAccessibleName(control);
     control->setAccessibleDescription(QString());
-    SetControlText(control, def.text ? def.text : "");
+    SetControlText(control, TemplateText(tmpl, def.text).toStdString());
     control->setEnabled(true);
     control->setHidden((def.style & kHidden) != 0);
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
@@ -74,9 +75,9 @@ void RestoreTemplateState(CDialog::Impl& impl, const DialogTemplate& tmpl) {
     // An exclusive group would keep one of its buttons checked.
     for (const CDialog::Impl::RadioGroup& group : impl.radioGroups) group.buttons->setExclusive(false);
     for (std::size_t i = 0; i < tmpl.controls.size() && i < impl.inTemplateOrder.size(); ++i)
-        RestoreControl(tmpl.controls[i], impl.inTemplateOrder[i]);
+        RestoreControl(tmpl, tmpl.controls[i], impl.inTemplateOrder[i]);
     for (const CDialog::Impl::RadioGroup& group : impl.radioGroups) group.buttons->setExclusive(true);
-    window->setWindowTitle(QString::fromUtf8(tmpl.caption));
+    window->setWindowTitle(TemplateText(tmpl, tmpl.caption));
     if (window->testAttribute(Qt::WA_SetWindowIcon)) window->setWindowIcon(QIcon());
     window->setWindowModality(Qt::NonModal);
     // Placed as a new window is, unless the dialog moves it.

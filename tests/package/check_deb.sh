@@ -22,7 +22,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
 field Maintainer | grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' || fail "Maintainer is '$(field Maintainer)'"
-for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
+for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2 qt6-translations-l10n; do
   field Depends | grep -Eq "(^|, )$dependency( |,|$)" || fail "Depends lacks $dependency: $(field Depends)"
 done
 field Suggests | grep -Eq '(^|, )www-browser(,|$)' || fail "Suggests lacks www-browser: $(field Suggests)"
@@ -39,6 +39,7 @@ expected=(
   /usr/share/metainfo/org.quorlin.quorlin.metainfo.xml
   /usr/share/quorlin/MarlGame.html
 )
+for language in de es fr it; do expected+=("/usr/share/quorlin/translations/quorlin_$language.qm"); done
 for size in 16 24 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x$size/apps/quorlin.png"); done
 printf '%s\n' "${expected[@]}" | sort >"$work/expected.list"
 dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./|/|' | sort >"$work/packaged.list"
