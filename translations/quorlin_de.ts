@@ -186,6 +186,26 @@ players</source>
         <translation>Anzahl der<byte value="xd"/>
 Spieler</translation>
     </message>
+    <message>
+        <source>Seat &amp;1</source>
+        <translation>Platz &amp;1</translation>
+    </message>
+    <message>
+        <source>Seat &amp;2</source>
+        <translation>Platz &amp;2</translation>
+    </message>
+    <message>
+        <source>Seat &amp;3</source>
+        <translation>Platz &amp;3</translation>
+    </message>
+    <message>
+        <source>Seat &amp;4</source>
+        <translation>Platz &amp;4</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
 </context>
 <context>
     <name>NamePrompt</name>
@@ -224,6 +244,10 @@ Spieler</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>Höchstens %1 Zeichen</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,26 @@ players</source>
         <translation>Número de<byte value="xd"/>
 jugadores</translation>
     </message>
+    <message>
+        <source>Seat &amp;1</source>
+        <translation>Asiento &amp;1</translation>
+    </message>
+    <message>
+        <source>Seat &amp;2</source>
+        <translation>Asiento &amp;2</translation>
+    </message>
+    <message>
+        <source>Seat &amp;3</source>
+        <translation>Asiento &amp;3</translation>
+    </message>
+    <message>
+        <source>Seat &amp;4</source>
+        <translation>Asiento &amp;4</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predeterminados</translation>
+    </message>
 </context>
 <context>
     <name>NamePrompt</name>
@@ -222,6 +242,10 @@ jugadores</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>Como máximo %1 caracteres</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,26 @@ players</source>
         <translation>Nombre de<byte value="xd"/>
 joueurs</translation>
     </message>
+    <message>
+        <source>Seat &amp;1</source>
+        <translation>Siège &amp;1</translation>
+    </message>
+    <message>
+        <source>Seat &amp;2</source>
+        <translation>Siège &amp;2</translation>
+    </message>
+    <message>
+        <source>Seat &amp;3</source>
+        <translation>Siège &amp;3</translation>
+    </message>
+    <message>
+        <source>Seat &amp;4</source>
+        <translation>Siège &amp;4</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
 </context>
 <context>
     <name>NamePrompt</name>
@@ -223,6 +243,10 @@ joueurs</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>%1 caractères au plus</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,26 @@ players</source>
         <translation>Numero di<byte value="xd"/>
 giocatori</translation>
     </message>
+    <message>
+        <source>Seat &amp;1</source>
+        <translation>Posto &amp;1</translation>
+    </message>
+    <message>
+        <source>Seat &amp;2</source>
+        <translation>Posto &amp;2</translation>
+    </message>
+    <message>
+        <source>Seat &amp;3</source>
+        <translation>Posto &amp;3</translation>
+    </message>
+    <message>
+        <source>Seat &amp;4</source>
+        <translation>Posto &amp;4</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predefiniti</translation>
+    </message>
 </context>
 <context>
     <name>NamePrompt</name>
@@ -224,6 +244,10 @@ giocatori</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>Al massimo %1 caratteri</translation>
     </message>
 </context>
 <context>
