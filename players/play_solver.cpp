@@ -9,6 +9,9 @@ constexpr u32 kTableBits = 14;
 constexpr int kInfinity = 127;
 constexpr int kMostPoints = 60;  // a sweep against a set at 30
 constexpr std::uint64_t kEmptyKey = ~std::uint64_t{0};
+// The stop flag is read once per this many nodes: a few microseconds of search, and no cost
+// worth measuring on the way.
+constexpr std::uint64_t kNodesPerStopCheck = 1024;
 // The seat's legal cards, strongest first, leaving out a card that plays exactly like a higher
 // one of the same hand: nothing still in play or decisive lies between them.
 u32 OrderedMoves(const PlayPosition& p, u32 seat, const TrumpRules& rules, u32* moves) {
@@ -90,7 +93,7 @@ int PlaySolver::Solve(const PlayPosition& position) {
 int PlaySolver::Bisect(const PlayPosition& position) {
     int low = -kMostPoints;
     int high = kMostPoints;
-    while (low < high) {
+    while (low < high && !m_bStopped) {
         const int middle = low + (high - low + 1) / 2;
         if (Search(position, middle - 1, middle) >= middle)
             low = middle;
@@ -109,8 +112,15 @@ void PlaySolver::SolveMoves(const PlayPosition& position, const u32* cards, u32 
     }
 }
 
+bool PlaySolver::StopAsked() {
+    if (m_nNodes % kNodesPerStopCheck == 0 && m_pStop != nullptr)
+        m_bStopped = m_bStopped || m_pStop->load(std::memory_order_relaxed);
+    return m_bStopped;
+}
+
 int PlaySolver::Search(const PlayPosition& p, int alpha, int beta) {
     ++m_nNodes;
+    if (StopAsked()) return 0;
     if (p.TricksPlayed() == 5) {
         i32 points[2];
         ScorePosition(p, points);
@@ -144,6 +154,7 @@ int PlaySolver::Search(const PlayPosition& p, int alpha, int beta) {
         PlayPosition next = p;
         next.Play(card);
         const int value = Search(next, alpha, beta);
+        if (m_bStopped) return 0;  // the values below are not to be trusted, nor stored
         if (maximise) {
             best = std::max(best, value);
             alpha = std::max(alpha, value);
