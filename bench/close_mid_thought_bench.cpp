@@ -90,8 +90,9 @@ void Report(benchmark::State& state, std::vector<double> samples, int missed) {
     state.counters["thoughts_over_before_the_close"] = missed;
 }
 
-// The close on the window's thread, the thought cut short.
-void BM_CloseMidThought(benchmark::State& state) {
+// Times `act` on tables whose first bidder is thinking, each dealt from its own seed.
+template <typename Act>
+void TimeMidThought(benchmark::State& state, Act act) {
     std::vector<double> samples;
     int missed = 0;
     unsigned seed = 1;
@@ -103,7 +104,7 @@ void BM_CloseMidThought(benchmark::State& state) {
             continue;
         }
         const Clock::time_point start = Clock::now();
-        table.CloseAndDestroy();
+        act(table);
         const Clock::duration elapsed = Clock::now() - start;
         samples.push_back(Milliseconds(elapsed));
         state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
@@ -111,25 +112,14 @@ void BM_CloseMidThought(benchmark::State& state) {
     Report(state, samples, missed);
 }
 
+// The close on the window's thread, the thought cut short.
+void BM_CloseMidThought(benchmark::State& state) {
+    TimeMidThought(state, [](ThinkingTable& table) { table.CloseAndDestroy(); });
+}
+
 // For comparison: what the same thoughts take to their end.
 void BM_ThoughtLeftToRun(benchmark::State& state) {
-    std::vector<double> samples;
-    int missed = 0;
-    unsigned seed = 1;
-    for (auto _ : state) {
-        ThinkingTable table(seed++);
-        if (!table.DealUntilThinking()) {
-            ++missed;
-            state.SetIterationTime(0);
-            continue;
-        }
-        const Clock::time_point start = Clock::now();
-        table.Bidder().FinishThinking();
-        const Clock::duration elapsed = Clock::now() - start;
-        samples.push_back(Milliseconds(elapsed));
-        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
-    }
-    Report(state, samples, missed);
+    TimeMidThought(state, [](ThinkingTable& table) { table.Bidder().FinishThinking(); });
 }
 
 BENCHMARK(BM_CloseMidThought)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
