@@ -1,7 +1,7 @@
 // Closing the table while a computer seat thinks: how long the window's thread is held from the
-// click on "&Close" (the end confirmed) until the table and its seats are gone, against how long
-// the thought it cut short would have gone on. Real strong players, real worker threads, the
-// table offscreen on the manual clock.
+// click on "&Close" (the end confirmed) until the table and its seats are gone, against the same
+// close with no thought under way and how long the thought it cut short would have gone on. Real strong players, real
+// worker threads, the table offscreen on the manual clock.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -90,9 +90,10 @@ void Report(benchmark::State& state, std::vector<double> samples, int missed) {
     state.counters["thoughts_over_before_the_close"] = missed;
 }
 
-// Times `act` on tables whose first bidder is thinking, each dealt from its own seed.
+// Times `act` on tables whose first bidder is thinking, each dealt from its own seed; with
+// `thoughtOver` the thought is first let run to its end, untimed.
 template <typename Act>
-void TimeMidThought(benchmark::State& state, Act act) {
+void TimeMidThought(benchmark::State& state, Act act, bool thoughtOver = false) {
     std::vector<double> samples;
     int missed = 0;
     unsigned seed = 1;
@@ -103,6 +104,7 @@ void TimeMidThought(benchmark::State& state, Act act) {
             state.SetIterationTime(0);
             continue;
         }
+        if (thoughtOver) table.Bidder().FinishThinking();
         const Clock::time_point start = Clock::now();
         act(table);
         const Clock::duration elapsed = Clock::now() - start;
@@ -117,12 +119,20 @@ void BM_CloseMidThought(benchmark::State& state) {
     TimeMidThought(state, [](ThinkingTable& table) { table.CloseAndDestroy(); });
 }
 
-// For comparison: what the same thoughts take to their end.
+// For comparison: the same close once the thought is over, what the window and its seats cost
+// to close and destroy by themselves.
+void BM_CloseAfterThought(benchmark::State& state) {
+    TimeMidThought(
+        state, [](ThinkingTable& table) { table.CloseAndDestroy(); }, true);
+}
+
+// And what the same thoughts take to their end.
 void BM_ThoughtLeftToRun(benchmark::State& state) {
     TimeMidThought(state, [](ThinkingTable& table) { table.Bidder().FinishThinking(); });
 }
 
 BENCHMARK(BM_CloseMidThought)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseAfterThought)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThoughtLeftToRun)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

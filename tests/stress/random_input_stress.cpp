@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr unsigned kDefaultGames = 8;  // about a minute in the sanitizer build
+constexpr unsigned kDefaultGames = 8;  // about 25 s a run in the sanitizer build
 constexpr int kEventsPerGame = 40000;  // far more than any game needs
 constexpr int kMovesPerEventLoop = 64;
 constexpr int kPassOption = 4;  // the bid prompt's "Pass", after 15, 20, 25 and 30
@@ -83,8 +83,9 @@ protected:
         }
         std::printf(
             "%u games from seed %u: %u played to their end, %u closed before it (%u mid-thought); %u computer "
-            "seats, %u periods let pass for a thought\n",
-            games, firstSeed, finished, games - finished, m_closedMidThought, m_computerSeats, m_periodsWaited);
+            "seats, %u periods let pass for a thought, %u moves\n",
+            games, firstSeed, finished, games - finished, m_closedMidThought, m_computerSeats, m_periodsWaited,
+            m_moves);
         // The closes are rare enough that most seeded games reach their ends too.
         if (games >= 10) {
             EXPECT_GT(finished, games / 3);
