@@ -2,8 +2,8 @@
 // clicks on any control of any open window (shown or hidden, enabled or not, behind a prompt or
 // not, as a user's click, a synthesised one or one that got past the toolkit), mnemonic and
 // navigation keys, random answers to the prompts and closes at random moments. Any of the four
-// playing seats may be the computer's. The table's rules are checked after every event, and a
-// closed table must never move again.
+// playing seats may be the computer's, and its hidden controls get clicks of their own. The
+// table's rules are checked after every event, and a closed table must never move again.
 //
 // Two runs. In the first the steps wait for each computer's thought, so every game is seeded and
 // deterministic. In the second the thoughts run on their worker threads as in the program: a
@@ -146,6 +146,13 @@ protected:
         return input != nullptr && !input->Ready() ? input : nullptr;
     }
 
+    std::vector<u32> ComputerSeats() const {
+        std::vector<u32> seats;
+        for (u32 seat = 1; seat <= 4; ++seat)
+            if (m_computers[seat - 1] != nullptr) seats.push_back(seat);
+        return seats;
+    }
+
     bool AnyThinking() const {
         return std::any_of(std::begin(m_computers), std::end(m_computers),
                            [](CComputerInput* input) { return input != nullptr && !input->Ready(); });
@@ -193,7 +200,15 @@ protected:
         const auto& controls = window.GetImpl().controls;
         if (controls.empty()) return;
         auto it = controls.begin();
-        std::advance(it, static_cast<long>(Pick(controls.size())));
+        const std::vector<u32> computers = ComputerSeats();
+        if (&window == m_table.get() && !computers.empty() && Chance(1, 4)) {
+            // A click meant for a person's turn, on a computer seat's hidden button or boxes.
+            const std::vector<int> ids = SeatControlIds(computers[Pick(computers.size())], kKeepBoxes | kActionButton);
+            it = controls.find(ids[Pick(ids.size())]);
+            if (it == controls.end()) return;
+        } else {
+            std::advance(it, static_cast<long>(Pick(controls.size())));
+        }
         const int id = it->first;
         if (IsClose(window, id) && !Chance(1, 400)) return;
         auto* button = qobject_cast<QAbstractButton*>(it->second);
