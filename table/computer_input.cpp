@@ -32,7 +32,7 @@ CComputerInput::CComputerInput(CTableDlg& table, std::unique_ptr<CSeatPlayer> pl
     : m_table(table), m_pPlayer(std::move(player)) {}
 
 CComputerInput::~CComputerInput() {
-    // The program's end, or the table's: the thought is cut short, not waited for.
+    // The program's end, or the table's: the thought is cut short before it is waited for.
     m_pPlayer->RequestStop();
     FinishThinking();
 }
