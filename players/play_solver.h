@@ -56,5 +56,6 @@ private:
     u32 m_nGeneration = 0;  // a new solve forgets the entries of the last one
     std::uint64_t m_nNodes = 0;
     const std::atomic<bool>* m_pStop = nullptr;
-    bool m_bStopped = false;  // the flag as last seen: once set, it stays
+    std::uint64_t m_nNextStopCheck = 0;  // the node count at which the flag is read next
+    bool m_bStopped = false;             // the flag as last seen: once set, it stays
 };

@@ -94,7 +94,7 @@ TEST(PlaySolver, ValuesEachCardOfTheSeatToPlay) {
 }
 
 // A whole hand takes the search over ten thousand nodes; with its stop flag set it gives up
-// within one check's worth, and so does every later search.
+// within a check's worth and the unwinding, and every later search does not start.
 TEST(PlaySolver, EndsWithinAFewNodesOnceItsStopFlagIsSet) {
     PlayPosition position;
     position.trumpSuit = 2;
@@ -117,9 +117,10 @@ TEST(PlaySolver, EndsWithinAFewNodesOnceItsStopFlagIsSet) {
     stop = true;
     const std::uint64_t before = stopped.Nodes();
     stopped.Solve(position);
-    EXPECT_LE(stopped.Nodes() - before, 1024u);
+    const std::uint64_t used = stopped.Nodes() - before;
+    EXPECT_LE(used, 2 * 1024u);
     EXPECT_TRUE(stopped.Stopped());
     stopped.Solve(position);
-    EXPECT_LE(stopped.Nodes() - before, 1024u);
+    EXPECT_EQ(stopped.Nodes() - before, used);
 }
 }  // namespace
