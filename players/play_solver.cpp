@@ -9,6 +9,9 @@ constexpr u32 kTableBits = 14;
 constexpr int kInfinity = 127;
 constexpr int kMostPoints = 60;  // a sweep against a set at 30
 constexpr std::uint64_t kEmptyKey = ~std::uint64_t{0};
+// The stop flag is read at the first node between tricks after this many nodes: a few
+// microseconds of search. Read at every node, it had cost 5% more instructions in a whole game.
+constexpr std::uint64_t kNodesPerStopCheck = 1024;
 // The seat's legal cards, strongest first, leaving out a card that plays exactly like a higher
 // one of the same hand: nothing still in play or decisive lies between them.
 u32 OrderedMoves(const PlayPosition& p, u32 seat, const TrumpRules& rules, u32* moves) {
@@ -90,7 +93,7 @@ int PlaySolver::Solve(const PlayPosition& position) {
 int PlaySolver::Bisect(const PlayPosition& position) {
     int low = -kMostPoints;
     int high = kMostPoints;
-    while (low < high) {
+    while (low < high && !m_bStopped) {
         const int middle = low + (high - low + 1) / 2;
         if (Search(position, middle - 1, middle) >= middle)
             low = middle;
@@ -109,6 +112,13 @@ void PlaySolver::SolveMoves(const PlayPosition& position, const u32* cards, u32 
     }
 }
 
+bool PlaySolver::StopAsked() {
+    m_bStopped = m_bStopped || (m_pStop != nullptr && m_pStop->load(std::memory_order_relaxed));
+    // Once stopped, every node between tricks asks, and so returns at once.
+    m_nNextStopCheck = m_bStopped ? 0 : m_nNodes + kNodesPerStopCheck;
+    return m_bStopped;
+}
+
 int PlaySolver::Search(const PlayPosition& p, int alpha, int beta) {
     ++m_nNodes;
     if (p.TricksPlayed() == 5) {
@@ -121,6 +131,8 @@ int PlaySolver::Search(const PlayPosition& p, int alpha, int beta) {
     Entry* entry = nullptr;
     std::uint64_t key = 0;
     if (p.cardsInTrick == 0) {
+        // The stop flag is looked at between tricks only, where the node costs most anyway.
+        if (m_nNodes >= m_nNextStopCheck && StopAsked()) return 0;
         key = KeyOf(p);
         entry = &m_table[(key ^ (key >> 29) ^ (key >> 47)) & ((1u << kTableBits) - 1)];
         if (entry->key == key && entry->generation == m_nGeneration) {
@@ -153,7 +165,8 @@ int PlaySolver::Search(const PlayPosition& p, int alpha, int beta) {
         }
         if (alpha >= beta) break;
     }
-    if (entry != nullptr) {
+    // What a stopped search found is not to be trusted, nor stored.
+    if (entry != nullptr && !m_bStopped) {
         Entry stored{key, m_nGeneration, static_cast<std::int8_t>(-kInfinity), static_cast<std::int8_t>(kInfinity)};
         if (entry->key == key && entry->generation == m_nGeneration) stored = *entry;
         if (best <= alphaIn)

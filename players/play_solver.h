@@ -2,6 +2,7 @@
 #pragma once
 // Exhaustive alpha-beta search of the rest of a hand's play with every hand known: the value of
 // each position is the hand's score difference for team 0 (seats 1 and 3), contract included.
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     // The value of each card the seat to play may play, in the order of `cards`.
     void SolveMoves(const PlayPosition& position, const u32* cards, u32 count, int* values);
     std::uint64_t Nodes() const { return m_nNodes; }
+    // Once `flag` is set (from any thread), the search under way and every later one end within
+    // a few microseconds with a meaningless value; the caller's answer need then only be legal.
+    void StopWhen(const std::atomic<bool>* flag) { m_pStop = flag; }
+    bool Stopped() const { return m_bStopped; }
 
 private:
     struct Entry {
@@ -44,10 +49,14 @@ private:
         std::int8_t upper;
     };
     int Search(const PlayPosition& position, int alpha, int beta);
+    bool StopAsked();
     int Bisect(const PlayPosition& position);
     std::uint64_t KeyOf(const PlayPosition& position) const;
 
     std::vector<Entry> m_table;
     u32 m_nGeneration = 0;  // a new solve forgets the entries of the last one
     std::uint64_t m_nNodes = 0;
+    const std::atomic<bool>* m_pStop = nullptr;
+    std::uint64_t m_nNextStopCheck = 0;  // the node count at which the flag is read next
+    bool m_bStopped = false;             // the flag as last seen: once set, it stays
 };

@@ -61,7 +61,11 @@ u32 KeepCandidates(const SeatView& view, CardMask* candidates) {
 }
 }  // namespace
 
-CStrongPlayer::CStrongPlayer(std::uint64_t seed, StrongSettings settings) : m_settings(settings), m_random(seed) {}
+CStrongPlayer::CStrongPlayer(std::uint64_t seed, StrongSettings settings) : m_settings(settings), m_random(seed) {
+    m_solver.StopWhen(&m_stop);
+}
+
+void CStrongPlayer::RequestStop() { m_stop.store(true, std::memory_order_relaxed); }
 
 void CStrongPlayer::RateSuits(const SeatView& view, u32 suits, double perBid[4][4]) {
     const CardMask hand = view.HandCards();
@@ -74,7 +78,7 @@ void CStrongPlayer::RateSuits(const SeatView& view, u32 suits, double perBid[4][
         for (u32 b = 0; b < 4; ++b) perBid[order[i]][b] = -100;
     }
     const u32 deals = m_settings.trumpDeals;
-    for (u32 n = 0; n < deals; ++n) {
+    for (u32 n = 0; n < deals && !Stopped(); ++n) {
         const ImaginedDeal deal = ImagineDeal(view, m_random);
         for (u32 i = 0; i < suits && i < 4; ++i) {
             const u32 suit = order[i];
@@ -125,7 +129,7 @@ KeepChoice CStrongPlayer::ChooseKeeps(const SeatView& view) {
     const u32 count = KeepCandidates(view, candidates);
     double total[8] = {};
     const Contract contract{view.dealer, view.highBidder, view.trumpSuit, view.highBid};
-    for (u32 n = 0; n < m_settings.keepDeals; ++n) {
+    for (u32 n = 0; n < m_settings.keepDeals && !Stopped(); ++n) {
         const ImaginedDeal deal = ImagineDeal(view, m_random);
         for (u32 i = 0; i < count; ++i) total[i] += PlayOutHand(deal, contract, view.seat, candidates[i], m_solver);
     }
@@ -150,7 +154,7 @@ u32 CStrongPlayer::ChoosePlay(const SeatView& view) {
     if (count <= 1) return count == 1 ? slots[0] : 0;
     long total[5] = {};
     const int sign = TeamOf(view.seat) == 0 ? 1 : -1;
-    for (u32 n = 0; n < m_settings.playDeals; ++n) {
+    for (u32 n = 0; n < m_settings.playDeals && !Stopped(); ++n) {
         CardMask hands[4];
         DealHiddenHands(view, m_random, hands);
         int values[5];

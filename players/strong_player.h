@@ -3,6 +3,7 @@
 // The strong computer player: every decision is judged on many random deals of the cards it
 // cannot see, consistent with what its seat knows, each solved exactly; it takes what scores best
 // across them. Given the same seed and the same views it makes the same decisions.
+#include <atomic>
 #include <cstdint>
 
 #include "players/hand_outlook.h"
@@ -26,14 +27,19 @@ public:
     u32 ChooseTrumps(const SeatView& view) override;
     KeepChoice ChooseKeeps(const SeatView& view) override;
     u32 ChoosePlay(const SeatView& view) override;
+    // The sampling loops and the search end at once: a decision under way, and every later one,
+    // answers a legal choice from what it had judged so far.
+    void RequestStop() override;
 
 private:
     // Mean score difference for the seat's team if it were the bidder, per trump suit and bid:
     // perBid[suit][bid / 5 - 3]; only the `suits` most promising suits are judged, the others
     // are left at the lowest value.
     void RateSuits(const SeatView& view, u32 suits, double perBid[4][4]);
+    bool Stopped() const { return m_stop.load(std::memory_order_relaxed); }
 
     StrongSettings m_settings;
     PlayerRandom m_random;
+    std::atomic<bool> m_stop{false};
     PlaySolver m_solver;
 };

@@ -30,7 +30,13 @@ CComputerInput::Answer Decide(CSeatPlayer& player, SeatDecision decision, const 
 CComputerInput::CComputerInput(CTableDlg& table, std::unique_ptr<CSeatPlayer> player)
     : m_table(table), m_pPlayer(std::move(player)) {}
 
-CComputerInput::~CComputerInput() { FinishThinking(); }
+CComputerInput::~CComputerInput() {
+    // The program's end, or the table's: the thought is cut short before it is waited for.
+    m_pPlayer->RequestStop();
+    FinishThinking();
+}
+
+void CComputerInput::TableEnded() { m_pPlayer->RequestStop(); }
 
 void CComputerInput::FinishThinking() {
     if (m_thought.valid()) m_thought.wait();

@@ -23,6 +23,7 @@ public:
     u32 ChoosePlaySlot(u32 seat) override;
     void PrepareDecision(u32 seat, SeatDecision decision) override;
     bool Ready() const override;
+    void TableEnded() override;
     // Waits for a thought under way, if any: it uses the player owned here.
     void FinishThinking();
 

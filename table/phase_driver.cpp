@@ -75,6 +75,7 @@ void CTableDlg::OnCancel() {
 // table object goes; the step sees the table closed when its nested loop returns and leaves.
 void CTableDlg::CloseTable(int result) {
     StopStepTimer();
+    for (auto& input : m_pSeatInput) input->TableEnded();
     EndDialog(result);
 }
 

@@ -44,4 +44,7 @@ public:
     virtual void PrepareDecision(u32 /*seat*/, SeatDecision /*decision*/) {}
     // Whether the seat can answer now; the step waits another period while it cannot.
     virtual bool Ready() const { return true; }
+    // Told once the table has ended its game (closed, or the game given up): a thought under way
+    // ends at once, so that the close waits for no thought.
+    virtual void TableEnded() {}
 };

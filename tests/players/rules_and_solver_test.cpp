@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 
 #include "model/partners_game.h"
@@ -90,5 +91,36 @@ TEST(PlaySolver, ValuesEachCardOfTheSeatToPlay) {
     // cannot follow: team 1 takes it too.  8h: Kh wins; seat 1 leads 9c and 2s trumps it.
     EXPECT_EQ(values[0], (5 * 2) - (5 * 3 + 5));
     EXPECT_EQ(values[1], (5 * 3) - (5 * 2 + 5));
+}
+
+// A whole hand takes the search over ten thousand nodes; with its stop flag set it gives up
+// within a check's worth and the unwinding, and every later search does not start.
+TEST(PlaySolver, EndsWithinAFewNodesOnceItsStopFlagIsSet) {
+    PlayPosition position;
+    position.trumpSuit = 2;
+    position.leader = 2;
+    position.hand[0] = MaskOf("5h Jh Ah 9c Kd");
+    position.hand[1] = MaskOf("Qh 2h Td 4s 8c");
+    position.hand[2] = MaskOf("Kh 7h Ad 3c Js");
+    position.hand[3] = MaskOf("6h 3h 9d Ks Ac");
+    position.bidderTeam = 1;
+    position.bid = 20;
+    PlaySolver free;
+    free.Solve(position);
+    ASSERT_GT(free.Nodes(), 10'000u);
+
+    std::atomic<bool> stop{false};
+    PlaySolver stopped;
+    stopped.StopWhen(&stop);
+    stopped.Solve(position);
+    EXPECT_EQ(stopped.Nodes(), free.Nodes()) << "an unset flag changes nothing";
+    stop = true;
+    const std::uint64_t before = stopped.Nodes();
+    stopped.Solve(position);
+    const std::uint64_t used = stopped.Nodes() - before;
+    EXPECT_LE(used, 2 * 1024u);
+    EXPECT_TRUE(stopped.Stopped());
+    stopped.Solve(position);
+    EXPECT_EQ(stopped.Nodes() - before, used);
 }
 }  // namespace

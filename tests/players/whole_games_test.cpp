@@ -108,6 +108,25 @@ INSTANTIATE_TEST_SUITE_P(Pairings, WholeGames,
                              return std::string(name(info.param.team0)) + "_against_" + name(info.param.team1);
                          });
 
+// Strong players asked to stop before the first deal, with far more deals per decision than a
+// game could wait for: every answer comes at once and is still legal, and the game ends.
+TEST(WholeGamesStopped, StrongPlayersToldToStopStillPlayLegalGamesToTheEnd) {
+    StrongSettings slow;
+    slow.playDeals = slow.keepDeals = slow.trumpDeals = 100'000;
+    std::unique_ptr<CSeatPlayer> players[4];
+    for (u32 seat = 1; seat <= 4; ++seat) {
+        players[seat - 1] = MakePlayer(PlayerKind::Strong, seat, slow);
+        players[seat - 1]->RequestStop();
+    }
+    CSeatPlayer* const seats[4] = {players[0].get(), players[1].get(), players[2].get(), players[3].get()};
+    InvariantWatcher watcher;
+    GameOutcome outcome;
+    ASSERT_NO_THROW(outcome = PlayWholeGame(seats, 4, 200, &watcher));
+    EXPECT_EQ(watcher.Failure(), "");
+    EXPECT_GE(outcome.winningTeam, 0);
+    EXPECT_EQ(watcher.Hands(), outcome.hands);
+}
+
 TEST(Match, IsTheSameForTheSameSeedWhateverTheNumberOfThreads) {
     MatchSettings settings;
     settings.games = 2;

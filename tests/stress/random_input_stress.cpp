@@ -2,30 +2,44 @@
 // Whole games on the real windows under random input: between the moves that carry a game on,
 // clicks on any control of any open window (shown or hidden, enabled or not, behind a prompt or
 // not, as a user's click, a synthesised one or one that got past the toolkit), mnemonic and
-// navigation keys, random answers to the prompts and closes at random moments. The table's
-// rules are checked after every event, and a closed table must never move again.
+// navigation keys, random answers to the prompts and closes at random moments. Any of the four
+// playing seats may be the computer's, and its hidden controls get clicks of their own. The
+// table's rules are checked after every event, and a closed table must never move again.
 //
-// Seeded and deterministic. QUORLIN_STRESS_GAMES sizes the run (default kDefaultGames);
-// QUORLIN_STRESS_SEED moves the seeds.
+// Two runs. In the first the steps wait for each computer's thought, so every game is seeded and
+// deterministic. In the second the thoughts run on their worker threads as in the program: a
+// step may find its seat still thinking and let a period pass, input and closes meet a thought
+// under way, and only the invariants are checked, since what happens when depends on timing.
+//
+// QUORLIN_STRESS_GAMES sizes each run (default kDefaultGames); QUORLIN_STRESS_SEED moves the
+// seeds. An entry of the full run (QUORLIN_STRESS_SHARD set) plays only when QUORLIN_STRESS_FULL
+// is set too.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "phase_fixture.h"
+#include "players/strong_player.h"
 #include "prompts/name_dlg.h"
 #include "shell/launcher_dlg.h"
+#include "table/computer_input.h"
 
 namespace {
 
-constexpr unsigned kDefaultGames = 8;  // about a minute in the sanitizer build
+constexpr unsigned kDefaultGames = 8;  // about 25 s a run in the sanitizer build
 constexpr int kEventsPerGame = 40000;  // far more than any game needs
 constexpr int kMovesPerEventLoop = 64;
 constexpr int kPassOption = 4;  // the bid prompt's "Pass", after 15, 20, 25 and 30
+// The strong player's own paths with few deals per decision, at a test's pace.
+const StrongSettings kQuickStrong{2, 1, 1, 1, 1};
 
 unsigned EnvironmentCount(const char* name, unsigned fallback) {
     const char* text = std::getenv(name);
@@ -50,6 +64,33 @@ protected:
     void TearDown() override {
         m_launcher.reset();
         PhaseFixture::TearDown();
+        CComputerInput::WaitForThoughts(false);
+    }
+
+    // Plays the run's games; the steps wait for the thoughts or not.
+    void PlayGames(bool waitForThoughts) {
+        if (std::getenv("QUORLIN_STRESS_SHARD") != nullptr && std::getenv("QUORLIN_STRESS_FULL") == nullptr)
+            GTEST_SKIP() << "an entry of the full run: set QUORLIN_STRESS_FULL=1 to play it";
+        m_bWaitForThoughts = waitForThoughts;
+        CComputerInput::WaitForThoughts(waitForThoughts);
+        const unsigned games = EnvironmentCount("QUORLIN_STRESS_GAMES", kDefaultGames);
+        const unsigned firstSeed = EnvironmentCount("QUORLIN_STRESS_SEED", 1);
+        unsigned finished = 0;
+        for (unsigned game = 0; game < games && !HasFailure(); ++game) {
+            const unsigned seed = firstSeed + game;
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            PlayOneGame(seed);
+            finished += m_end.finished ? 1 : 0;
+        }
+        std::printf(
+            "%u games from seed %u: %u played to their end, %u closed before it (%u mid-thought); %u computer "
+            "seats, %u periods let pass for a thought, %u moves\n",
+            games, firstSeed, finished, games - finished, m_closedMidThought, m_computerSeats, m_periodsWaited,
+            m_moves);
+        // The closes are rare enough that most seeded games reach their ends too.
+        if (games >= 10) {
+            EXPECT_GT(finished, games / 3);
+        }
     }
 
     // --- Random choices ----------------------------------------------------------------------
@@ -81,6 +122,7 @@ protected:
 
     void Noise(int events) {
         for (int i = 0; i < events && !HasFailure(); ++i) {
+            const ClosingWatch watch(*this);
             switch (m_random() % 10) {
             case 0:
             case 1:
@@ -93,6 +135,56 @@ protected:
             default: RandomClose(); break;
             }
             AfterEvent();
+        }
+    }
+
+    // --- Computer seats ------------------------------------------------------------------------
+
+    // The computer whose thought the armed step waits for, if it is still thinking.
+    CComputerInput* ThinkingSeat() const {
+        const u32 seat = m_table->SeatAskedAt(ArmedStep());
+        CComputerInput* input = IsPlayingSeat(seat) ? m_computers[seat - 1] : nullptr;
+        return input != nullptr && !input->Ready() ? input : nullptr;
+    }
+
+    std::vector<u32> ComputerSeats() const {
+        std::vector<u32> seats;
+        for (u32 seat = 1; seat <= 4; ++seat)
+            if (m_computers[seat - 1] != nullptr) seats.push_back(seat);
+        return seats;
+    }
+
+    bool AnyThinking() const {
+        return std::any_of(std::begin(m_computers), std::end(m_computers),
+                           [](CComputerInput* input) { return input != nullptr && !input->Ready(); });
+    }
+
+    // Counts a close that comes while a computer thinks.
+    class ClosingWatch {
+    public:
+        explicit ClosingWatch(RandomInputStress& test)
+            : m_test(test), m_bWasOpen(test.m_table && test.m_table->IsOpen()), m_bThinking(test.AnyThinking()) {}
+        ~ClosingWatch() {
+            if (m_bWasOpen && m_bThinking && !m_test.m_table->IsOpen()) ++m_test.m_closedMidThought;
+        }
+
+    private:
+        RandomInputStress& m_test;
+        bool m_bWasOpen;
+        bool m_bThinking;
+    };
+
+    // The launcher made the computer seats' inputs; they are given quicker players of the same
+    // kind, each seeded from the game's seed.
+    void GiveComputersQuickPlayers() {
+        for (u32 seat = 1; seat <= 4; ++seat) {
+            m_computers[seat - 1] = nullptr;
+            if (!m_table->IsComputerSeat(seat)) continue;
+            auto input =
+                std::make_unique<CComputerInput>(*m_table, std::make_unique<CStrongPlayer>(m_random(), kQuickStrong));
+            m_computers[seat - 1] = input.get();
+            m_table->SetSeatInput(seat, std::move(input));
+            ++m_computerSeats;
         }
     }
 
@@ -109,7 +201,15 @@ protected:
         const auto& controls = window.GetImpl().controls;
         if (controls.empty()) return;
         auto it = controls.begin();
-        std::advance(it, static_cast<long>(Pick(controls.size())));
+        const std::vector<u32> computers = ComputerSeats();
+        if (&window == m_table.get() && !computers.empty() && Chance(1, 4)) {
+            // A click meant for a person's turn, on a computer seat's hidden button or boxes.
+            const std::vector<int> ids = SeatControlIds(computers[Pick(computers.size())], kKeepBoxes | kActionButton);
+            it = controls.find(ids[Pick(ids.size())]);
+            if (it == controls.end()) return;
+        } else {
+            std::advance(it, static_cast<long>(Pick(controls.size())));
+        }
         const int id = it->first;
         if (IsClose(window, id) && !Chance(1, 400)) return;
         auto* button = qobject_cast<QAbstractButton*>(it->second);
@@ -175,8 +275,11 @@ protected:
         QApplication::setActiveWindow(window);
     }
 
+    // Closes are rare; while a computer thinks on its own thread less so, so that a run closes
+    // tables mid-thought too.
     void RandomClose() {
-        if (!m_table || !m_table->IsOpen() || !Chance(1, 5000)) return;
+        if (!m_table || !m_table->IsOpen()) return;
+        if (!Chance(1, m_bWaitForThoughts || !AnyThinking() ? 5000 : 500)) return;
         switch (m_random() % 4) {
         case 0: m_table->ClickDlgButton(IDOK); break;
         case 1: m_table->PressEscape(); break;
@@ -243,7 +346,9 @@ protected:
         EXPECT_EQ(m_tablesOpen, 1) << "a second table opened while one runs";
         if (m_tablesOpen == 1) {
             m_table.reset(&static_cast<CTableDlg&>(dialog));
+            GiveComputersQuickPlayers();
             PlayGame();
+            std::fill(std::begin(m_computers), std::end(m_computers), nullptr);
             m_table.release();  // the launcher's stack owns it
         } else {
             dialog.DispatchClick(IDOK);
@@ -265,6 +370,11 @@ protected:
         // half done, so only the timers are checked there.
         const bool betweenSteps = m_insideAction == 0 && !m_driven.empty() && m_driven.back() == m_table.get();
         if (betweenSteps) CheckTable();
+        for (u32 seat = 1; seat <= 4; ++seat) {
+            if (m_computers[seat - 1] != nullptr) {
+                EXPECT_FALSE(m_table->IsControlShown(ActionButtonId(seat))) << "computer seat " << seat << "'s button";
+            }
+        }
         if (HasFailure()) ReportFirstFailure();
     }
 
@@ -318,8 +428,18 @@ protected:
         m_table->ClickDlgButton(ActionButtonId(seat));
     }
 
-    // One move: a step's tick, or the action the table waits for.
+    // One move: a step's tick, or the action the table waits for. A step whose computer still
+    // thinks mostly lets a period pass; now and then the thought has the time it needs first.
     void Move() {
+        const ClosingWatch watch(*this);
+        if (!m_bWaitForThoughts && ArmedStep() != 0) {
+            if (CComputerInput* thinking = ThinkingSeat()) {
+                if (Chance(1, 3))
+                    thinking->FinishThinking();
+                else
+                    ++m_periodsWaited;
+            }
+        }
         ++m_insideAction;
         if (ArmedStep() != 0) {
             ManualClock::Advance(Chance(1, 5) ? 1 + Pick(kStepPeriodMs) : kStepPeriodMs);
@@ -348,10 +468,18 @@ protected:
         m_random.seed(seed);
         SeedCardSource(seed);
         m_end = {};
+        // The launcher keeps its computer seats for the next game of a run; each game here
+        // starts from a new launcher, and so from none.
+        for (bool& computer : g_bComputerSeat) computer = false;
         OpenLauncher();
         Choose(IDC_PLAYERS, static_cast<int>(Pick(5)));
         Choose(IDC_GAME_TYPE, static_cast<int>(Pick(static_cast<size_t>(m_launcher->m_cbGameType.GetCount()))));
         if (Chance(1, 4)) m_launcher->ClickDlgButton(IDC_SHOW_ALL_CARDS);
+        // None to all four playing seats to the computer, in a random order of seats.
+        std::vector<int> seats = {1, 2, 3, 4};
+        std::shuffle(seats.begin(), seats.end(), m_random);
+        seats.resize(Pick(5));
+        for (int seat : seats) m_launcher->ClickDlgButton(IDC_COMPUTER_SEAT_FIRST + seat - 1);
         m_launcher->ClickDlgButton(IDC_START_GAME);
         EXPECT_TRUE(m_end.started) << "seed " << seed << ": no table opened";
         m_launcher.reset();
@@ -386,6 +514,11 @@ protected:
     };
 
     GameEnd m_end;
+    bool m_bWaitForThoughts = true;
+    CComputerInput* m_computers[4] = {};  // per seat 1..4: its input when a computer plays it
+    unsigned m_computerSeats = 0;
+    unsigned m_periodsWaited = 0;  // steps that found their computer still thinking
+    unsigned m_closedMidThought = 0;
     std::mt19937 m_random;
     std::unique_ptr<CLauncherDlg> m_launcher;
     std::vector<CDialog*> m_driven;  // the dialogs whose modal loops run now, innermost last
@@ -398,21 +531,8 @@ protected:
     u32 m_closedTurn = 0;
 };
 
-TEST_F(RandomInputStress, WholeGamesUnderRandomInputKeepTheRules) {
-    const unsigned games = EnvironmentCount("QUORLIN_STRESS_GAMES", kDefaultGames);
-    const unsigned firstSeed = EnvironmentCount("QUORLIN_STRESS_SEED", 1);
-    unsigned finished = 0;
-    for (unsigned game = 0; game < games && !HasFailure(); ++game) {
-        const unsigned seed = firstSeed + game;
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        PlayOneGame(seed);
-        finished += m_end.finished ? 1 : 0;
-    }
-    std::printf("%u games: %u played to their end, %u closed before it\n", games, finished, games - finished);
-    // The closes are rare enough that most seeded games reach their ends too.
-    if (games >= 10) {
-        EXPECT_GT(finished, games / 3);
-    }
-}
+TEST_F(RandomInputStress, WholeGamesUnderRandomInputKeepTheRules) { PlayGames(true); }
+
+TEST_F(RandomInputStress, WholeGamesWithThoughtsOnTheirThreadsKeepTheRules) { PlayGames(false); }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // Computer seats at the table: whole games against them and among them, what the screen shows of
 // their hands, the record their views are built from, and their thinking off the window's thread.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -277,33 +279,47 @@ TEST_F(ComputerSeatTest, TheTableRecordsBidsDiscardsAndPlaysAsTheyHappen) {
     EXPECT_EQ(record.playedCount, 4u) << "the next trick's leader has not played yet";
 }
 
-// A computer player that answers a bid only once the test lets it, and notes whether its
-// answer was given before it was destroyed.
+// A computer player that answers a bid only once the test lets it, or once it is asked to stop
+// as a real player would be, and notes whether its answer was given before it was destroyed.
 class GatedBidder : public CBaselinePlayer {
 public:
     struct Gate {
         std::mutex mutex;
         std::condition_variable opened;
         bool open = false;
+        bool stopAsked = false;
         std::atomic<bool> answered{false};
         std::atomic<bool> answeredBeforeDestroyed{false};
+        std::atomic<bool> gaveUpWaiting{false};
         std::atomic<int> asked{0};
-        void Open() {
+        void Open() { Set(open); }
+        void Set(bool& flag) {
             std::lock_guard<std::mutex> lock(mutex);
-            open = true;
+            flag = true;
             opened.notify_all();
+        }
+        bool StopAsked() {
+            std::lock_guard<std::mutex> lock(mutex);
+            return stopAsked;
         }
     };
     explicit GatedBidder(std::shared_ptr<Gate> gate) : m_gate(std::move(gate)) {}
     ~GatedBidder() override { m_gate->answeredBeforeDestroyed = m_gate->answered.load(); }
 
     i32 ChooseBid(const SeatView& view) override {
-        std::unique_lock<std::mutex> lock(m_gate->mutex);
-        m_gate->opened.wait(lock, [this] { return m_gate->open; });
+        {
+            // Not a pause: the limit only turns a close that waits for the thought into a failure
+            // instead of a test that never ends.
+            std::unique_lock<std::mutex> lock(m_gate->mutex);
+            const bool released = m_gate->opened.wait_for(lock, std::chrono::seconds(60),
+                                                          [this] { return m_gate->open || m_gate->stopAsked; });
+            m_gate->gaveUpWaiting = !released;
+        }
         m_gate->answered = true;
         ++m_gate->asked;
         return CBaselinePlayer::ChooseBid(view);
     }
+    void RequestStop() override { m_gate->Set(m_gate->stopAsked); }
 
 private:
     std::shared_ptr<Gate> m_gate;
@@ -339,14 +355,33 @@ TEST_F(ThinkingTest, TheBidStepWaitsForAThinkingComputerWithoutHoldingUpTheWindo
     EXPECT_EQ(Bidder(), 3u);
 }
 
-TEST_F(ThinkingTest, ATableClosedMidThoughtWaitsForTheThoughtBeforeItsPlayerGoes) {
-    OpenWithGatedSeatFour();
-    EXPECT_FALSE(m_gate->answered);
-    m_table->ClickDlgButton(IDOK);  // the table closes while the computer still thinks
-    EXPECT_FALSE(m_table->IsOpen());
-    m_gate->Open();
-    m_table.reset();
-    EXPECT_TRUE(m_gate->answeredBeforeDestroyed);
+// The thought is never let through here: only the stop the close asks for ends it, and the
+// table goes at once, its player after the thought's end.
+TEST_F(ThinkingTest, ATableEndedMidThoughtStopsTheThoughtInsteadOfWaitingForIt) {
+    struct Case {
+        const char* what;
+        std::function<void(CTableDlg&)> close;
+        bool stopAtTheClose;  // else when the table object goes
+    };
+    const Case cases[] = {
+        {"\"&Close\", the end confirmed", [](CTableDlg& table) { table.ClickDlgButton(IDOK); }, true},
+        {"Escape, the end confirmed", [](CTableDlg& table) { table.PressEscape(); }, true},
+        {"the close box, the end confirmed", [](CTableDlg& table) { table.PressCloseBox(); }, true},
+        {"the program ends with the table open", [](CTableDlg&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_gate = std::make_shared<GatedBidder::Gate>();
+        OpenWithGatedSeatFour();
+        EXPECT_FALSE(m_gate->answered);
+        c.close(*m_table);
+        EXPECT_EQ(m_table->IsOpen(), !c.stopAtTheClose);
+        EXPECT_EQ(m_gate->StopAsked(), c.stopAtTheClose);
+        m_table.reset();
+        EXPECT_TRUE(m_gate->StopAsked());
+        EXPECT_FALSE(m_gate->gaveUpWaiting) << "the close waited for the thought";
+        EXPECT_TRUE(m_gate->answeredBeforeDestroyed) << "the player went before its thought ended";
+    }
 }
 
 TEST_F(ThinkingTest, AGameKeptAtTheCloseQuestionKeepsTheThoughtUnderWay) {
@@ -358,6 +393,7 @@ TEST_F(ThinkingTest, AGameKeptAtTheCloseQuestionKeepsTheThoughtUnderWay) {
     EXPECT_TRUE(m_table->IsOpen());
     EXPECT_EQ(ArmedStep(), TIMER_BID);
     seat4.FinishThinking();
+    EXPECT_FALSE(m_gate->StopAsked()) << "a game kept is a thought kept";
     EXPECT_EQ(m_gate->asked, 1) << "the seat thought its bid over again";
     Tick();
     EXPECT_TRUE(LogHas("Player 4 bids 15") || LogHas("Player 4 passes"));
