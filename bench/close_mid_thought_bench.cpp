@@ -59,10 +59,10 @@ public:
     // Deals until the first bidder thinks; false if its thought was over before it could be cut.
     bool DealUntilThinking() {
         for (int tick = 0; tick < kTicksBeforeGivingUp && !BidStepArmed(); ++tick) ManualClock::Advance(kStepPeriodMs);
-        return BidStepArmed() && !m_table->SeatInput(m_table->m_nBidder).Ready();
+        return BidStepArmed() && !m_table->SeatInput(m_table->Engine().Turn()).Ready();
     }
 
-    CComputerInput& Bidder() { return static_cast<CComputerInput&>(m_table->SeatInput(m_table->m_nBidder)); }
+    CComputerInput& Bidder() { return static_cast<CComputerInput&>(m_table->SeatInput(m_table->Engine().Turn())); }
 
     void CloseAndDestroy() {
         m_table->ClickDlgButton(IDOK);

@@ -202,7 +202,7 @@ jugadores</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Predeterminados</translation>
+        <translation>Por defecto</translation>
     </message>
 </context>
 <context>
