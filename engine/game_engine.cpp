@@ -8,7 +8,7 @@ constexpr std::size_t kActionsReserved = 1024;
 }  // namespace
 
 CGameEngine::CGameEngine(const GameSettings& settings)
-    : m_settings(settings), m_game(settings.doubleShoots), m_deck(settings.deck) {
+    : m_settings(settings), m_game(settings.doubleShoots, settings.plan), m_deck(settings.deck) {
     m_actions.reserve(kActionsReserved);
     EventList unseen;
     StartHand(unseen);
@@ -46,6 +46,8 @@ const char* CGameEngine::Refusal(const Action& action) const {
             return "not a bid this seat may make";
         return nullptr;
     case ActionKind::NameTrumps: return IsSuit(action.suit) ? nullptr : "trumps must be a suit";
+    case ActionKind::Keeps:
+        return DrawsAsked(action) <= CardsLeftToDraw() ? nullptr : "more cards than are left to draw";
     case ActionKind::PlayCard: return IsPlayable(action.seat, action.slot) ? nullptr : "not a card this seat may play";
     default: return nullptr;
     }

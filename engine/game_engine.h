@@ -77,6 +77,11 @@ public:
     // The slot (1..5) to pre-select for the offered turn to play: a follower's lowest suitable
     // card when it has a choice; 0 for none.
     u32 SuggestedPlaySlot() const { return m_nSuggestedSlot; }
+    // While the seats discard: the cards the stock can still give back to the seats yet to
+    // discard, the earlier seats' draws set aside. Keeps that ask for more are refused.
+    u32 CardsLeftToDraw() const;
+    // The cards a seat's keeps would have it draw: its discards less the kitty cards it takes.
+    u32 DrawsAsked(const Action& keeps) const;
 
     bool operator==(const CGameEngine& other) const;
     bool operator!=(const CGameEngine& other) const { return !(*this == other); }

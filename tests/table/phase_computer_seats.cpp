@@ -241,7 +241,8 @@ TEST_F(ComputerSeatTest, TheTableRecordsBidsDiscardsAndPlaysAsTheyHappen) {
     const HandRecord& record = m_table->Engine().Record();
     EXPECT_EQ(record.dealer, 1u);
     EXPECT_TRUE(record.biddingOver);
-    EXPECT_EQ(std::vector<i32>(std::begin(record.bid), std::end(record.bid)), (std::vector<i32>{0, 0, 20, 0}));
+    EXPECT_EQ(std::vector<i32>(std::begin(record.bid), std::end(record.bid)),
+              (std::vector<i32>{0, 0, 20, 0, kNotAsked, kNotAsked}));
     EXPECT_FALSE(record.kittyShown);
     Discard("Kc Qc Jc Ac");  // seat 4
     RunUntilWaiting();
