@@ -63,6 +63,24 @@ i32 ExpectedWinner(const CPartnersGame& game) {
 // every hand at the first lead, and every score the sum of its side's hand points.
 class GameInvariants : public SimulationObserver {
 public:
+    // A seat sees its own hand, the kitty only as its bidder, and infers from the play only what
+    // is true of the other hands.
+    static void CheckViewsAreHonest(const CGameEngine& engine) {
+        const CPartnersGame& game = engine.Game();
+        for (u32 seat = 1; seat <= game.m_plan.seats; ++seat) {
+            const SeatView view = ObserveSeat(engine, seat);
+            EXPECT_TRUE(std::equal(std::begin(view.hand), std::end(view.hand), game.m_nHand[seat - 1]));
+            if (seat != engine.HighBidder()) {
+                for (u32 card : view.kitty) EXPECT_FALSE(IsCard(card)) << "seat " << seat << " sees the kitty";
+            }
+            for (u32 other = 1; other <= game.m_plan.seats; ++other) {
+                for (u32 card : game.m_nHand[other - 1]) {
+                    ASSERT_FALSE(IsCard(card) && Holds(view.cannotHold[other - 1], card)) << seat << " on " << other;
+                }
+            }
+        }
+    }
+
     void AfterStep(GameSimulation& simulation, const Action& action) override {
         const CGameEngine& engine = simulation.Engine();
         const CPartnersGame& game = engine.Game();
@@ -91,6 +109,7 @@ public:
         for (u32 card = 0; card < 52; ++card) place(engine.Cards().IsOut(card) ? NO_CARD : card);
         ASSERT_EQ(placed, 52u) << "after action " << engine.Actions().size();
         ASSERT_EQ(places, (CardMask{1} << 52) - 1);
+        if (action.kind == ActionKind::PlayCard) CheckViewsAreHonest(engine);
         if (action.kind == ActionKind::OfferPlay && engine.Record().playedCount == 0) {
             for (u32 seat = 1; seat <= seats; ++seat) {
                 const u32 cards = static_cast<u32>(
