@@ -64,6 +64,14 @@ u32 CGameEngine::DrawsAsked(const Action& keeps) const {
     return discards - std::min(discards, kittyTaken);
 }
 
+Action CGameEngine::WithinDraw(const Action& keeps) const {
+    Action kept = keeps;
+    for (bool& keep : kept.keep) {
+        if (DrawsAsked(kept) > CardsLeftToDraw()) keep = true;
+    }
+    return kept;
+}
+
 // Moves the kitty cards kept into the bidder's empty slots, first empty slot first; a card that
 // finds no room is dropped. Returns how many were taken.
 u32 CGameEngine::TakeKittyCards(u32 seat, const bool (&kittyKeep)[kKittySlots], EventList& events) {

@@ -82,6 +82,9 @@ public:
     u32 CardsLeftToDraw() const;
     // The cards a seat's keeps would have it draw: its discards less the kitty cards it takes.
     u32 DrawsAsked(const Action& keeps) const;
+    // The keeps with more hand cards kept, from slot 1 on, until their draw fits the stock: what
+    // a seat that does not look at the stock is held to.
+    Action WithinDraw(const Action& keeps) const;
 
     bool operator==(const CGameEngine& other) const;
     bool operator!=(const CGameEngine& other) const { return !(*this == other); }

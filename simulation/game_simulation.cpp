@@ -92,11 +92,7 @@ Action GameSimulation::ChooseKeeps(u32 seat) {
             kittyKeep[slot - 1] = ownChoice ? Random(2) == 1 : m_engine.IsSuggestedKeep(0, slot);
     }
     // With many seats the stock runs short: keep more until the draw fits what is left.
-    Action action = KeepsAction(seat, keep, kittyKeep);
-    for (bool& kept : action.keep) {
-        if (m_engine.DrawsAsked(action) > m_engine.CardsLeftToDraw()) kept = true;
-    }
-    return action;
+    return m_engine.WithinDraw(KeepsAction(seat, keep, kittyKeep));
 }
 
 u32 GameSimulation::ChooseCardToPlay(u32 seat) {
