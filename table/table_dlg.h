@@ -56,7 +56,6 @@ public:
     ISeatInput& SeatInput(u32 seat);  // seats 1..4
     void SetSeatInput(u32 seat, std::unique_ptr<ISeatInput> input);
 
-    // Seats whose panels are shown: 1..4 always, 5 and 6 with that many players.
     // The seats of the game in play, 1..ShownSeats(); the panels beyond are hidden.
     u32 ShownSeats() const;
     static int KeepValueIndex(u32 seat, u32 slot);  // into m_bKeepBox; seat 0 = kitty
