@@ -86,6 +86,14 @@ bool CGameEngine::IsPlayable(u32 seat, u32 slot) const {
            IsCard(m_game.m_nHand[seat - 1][slot - 1]);
 }
 
+u32 CGameEngine::PlayableSlot(u32 slot) const {
+    if (IsPlayable(m_nTurn, slot)) return slot;
+    for (u32 other = 1; other <= kHandSlots; ++other) {
+        if (IsPlayable(m_nTurn, other)) return other;
+    }
+    return slot;
+}
+
 bool CGameEngine::IsSuggestedKeep(u32 seat, u32 slot) const {
     if (seat == 0) return IsKittySlot(slot) && m_game.m_bKittyKeep[slot - 1];
     return m_settings.plan.HasSeat(seat) && IsHandSlot(slot) && m_game.m_bKeep[seat - 1][slot - 1];

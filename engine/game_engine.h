@@ -72,6 +72,9 @@ public:
     bool TurnOffered() const { return m_bOffered; }
     // The seat may play the card in the slot now: its turn is offered and the card is legal.
     bool IsPlayable(u32 seat, u32 slot) const;
+    // The slot when the offered turn may play it, else the first slot it may play: what a seat
+    // whose choice the rules refuse is held to.
+    u32 PlayableSlot(u32 slot) const;
     // The model's suggestion for the offered discard turn; seat 0 = the kitty.
     bool IsSuggestedKeep(u32 seat, u32 slot) const;
     // The slot (1..5) to pre-select for the offered turn to play: a follower's lowest suitable

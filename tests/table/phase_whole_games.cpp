@@ -38,16 +38,6 @@ protected:
     bool Chance(unsigned times, unsigned outOf) { return m_random() % outOf < times; }
     size_t Pick(size_t count) { return static_cast<size_t>(m_random() % count); }
 
-    Action BoxedKeeps(u32 seat) const {
-        bool keep[kHandSlots];
-        bool kittyKeep[kKittySlots];
-        for (u32 slot = 1; slot <= kHandSlots; ++slot)
-            keep[slot - 1] = m_table->IsDlgButtonChecked(KeepBoxId(seat, slot));
-        for (u32 slot = 1; slot <= kKittySlots; ++slot)
-            kittyKeep[slot - 1] = m_table->IsDlgButtonChecked(KeepBoxId(0, slot));
-        return KeepsAction(seat, keep, kittyKeep);
-    }
-
     // Toggles some keep boxes (the kitty's too for the bidder), always leaving one ticked.
     void DiscardAtRandom() {
         const u32 seat = m_table->Engine().Turn();
@@ -60,12 +50,7 @@ protected:
             if (Chance(1, 3)) m_table->ClickDlgButton(box);
         }
         if (!m_table->AnyKeepChecked(seat)) m_table->ClickDlgButton(boxes[Pick(5)]);
-        // Five or six seats can run the stock short: keep more until the draw fits.
-        for (u32 slot = 1;
-             slot <= 5 && m_table->Engine().DrawsAsked(BoxedKeeps(seat)) > m_table->Engine().CardsLeftToDraw();
-             ++slot) {
-            if (!m_table->IsDlgButtonChecked(KeepBoxId(seat, slot))) m_table->ClickDlgButton(KeepBoxId(seat, slot));
-        }
+        KeepWithinDraw(seat);
         ASSERT_TRUE(m_table->IsControlEnabled(ActionButtonId(seat)));
         m_table->ClickDlgButton(ActionButtonId(seat));
     }
