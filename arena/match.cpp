@@ -43,7 +43,7 @@ GameOutcome PlayMatchGame(const MatchSettings& settings, u32 game) {
     const bool aIsTeam0 = game % 2 == 0;
     std::unique_ptr<CSeatPlayer> players[4];
     for (u32 seat = 1; seat <= 4; ++seat) {
-        const bool sideA = (CPartnersGame::GetTeam(seat) == 0) == aIsTeam0;
+        const bool sideA = (PartnersPlan().SideOf(seat) == 0) == aIsTeam0;
         const std::uint64_t seed = Mix(settings.seed ^ Mix(game * 8ULL + seat));
         players[seat - 1] = MakePlayer(sideA ? settings.sideA : settings.sideB, seed, settings.strong);
     }

@@ -49,16 +49,20 @@ void Tell(GameWatcher& watcher, const CGameEngine& engine, const Event& event) {
 
 void CountHand(const CGameEngine& engine, GameOutcome& outcome) {
     const CPartnersGame& game = engine.Game();
-    const u32 bidderTeam = CPartnersGame::GetTeam(game.m_nWinningBidder);
+    const u32 bidderTeam = game.GetTeam(game.m_nWinningBidder);
     ++outcome.contracts[bidderTeam];
     if (game.m_nHandPoints[bidderTeam] >= 0) ++outcome.contractsMade[bidderTeam];
-    for (u32 team = 0; team < 2; ++team) outcome.handPoints[team] += game.m_nHandPoints[team];
+    for (u32 team = 0; team < game.m_plan.sides; ++team) outcome.handPoints[team] += game.m_nHandPoints[team];
     ++outcome.hands;
 }
 }  // namespace
 
-GameOutcome PlayWholeGame(CSeatPlayer* const seats[4], std::uint64_t dealSeed, u32 maxHands, GameWatcher* watcher) {
+GameOutcome PlayWholeGame(CSeatPlayer* const seats[], std::uint64_t dealSeed, u32 maxHands, GameWatcher* watcher,
+                          const SeatPlan& plan) {
     GameSettings settings;
+    settings.players = plan.seats;
+    settings.gameType = plan.seats / plan.sides;
+    settings.plan = plan;
     settings.deck.seed = dealSeed;
     CGameEngine engine(settings);
     GameOutcome outcome;
@@ -77,7 +81,6 @@ GameOutcome PlayWholeGame(CSeatPlayer* const seats[4], std::uint64_t dealSeed, u
     }
     const CPartnersGame& game = engine.Game();
     outcome.winningTeam = game.m_nWinningTeam;
-    outcome.score[0] = game.m_nScore[0];
-    outcome.score[1] = game.m_nScore[1];
+    for (u32 side = 0; side < game.m_plan.sides; ++side) outcome.score[side] = game.m_nScore[side];
     return outcome;
 }

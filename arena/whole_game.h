@@ -28,13 +28,14 @@ public:
 struct GameOutcome {
     i32 winningTeam = -1;  // -1 when the hand limit ended the game
     u32 hands = 0;
-    i32 score[2] = {0, 0};
-    i32 handPoints[2] = {0, 0};  // summed over the hands
-    u32 contracts[2] = {0, 0};   // hands in which the team held the bid
-    u32 contractsMade[2] = {0, 0};
+    i32 score[kMaxSides] = {};       // per side
+    i32 handPoints[kMaxSides] = {};  // summed over the hands
+    u32 contracts[kMaxSides] = {};   // hands in which the side held the bid
+    u32 contractsMade[kMaxSides] = {};
 };
 
-// Plays one game to its end, or until maxHands hands; seats[i] plays seat i + 1. An illegal
-// decision throws std::logic_error naming the seat and the decision.
-GameOutcome PlayWholeGame(CSeatPlayer* const seats[4], std::uint64_t dealSeed, u32 maxHands,
-                          GameWatcher* watcher = nullptr);
+// Plays one game of the seat plan (today's four seats in two partnerships unless another is
+// given) to its end, or until maxHands hands; seats[i] plays seat i + 1, one for every seat of
+// the plan. An illegal decision throws std::logic_error naming the seat and the decision.
+GameOutcome PlayWholeGame(CSeatPlayer* const seats[], std::uint64_t dealSeed, u32 maxHands,
+                          GameWatcher* watcher = nullptr, const SeatPlan& plan = PartnersPlan());

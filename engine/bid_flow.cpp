@@ -26,7 +26,7 @@ void CGameEngine::BagDealer(EventList& events) {
 }
 
 void CGameEngine::Bid(u32 seat, i32 bid, EventList& events) {
-    if (seat <= kPlayingSeats) m_record.bid[seat - 1] = bid;
+    m_record.bid[seat - 1] = bid;
     if (bid != 0) {
         m_nHighBidder = seat;
         m_nHighBid = bid;

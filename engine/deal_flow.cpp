@@ -12,6 +12,7 @@ void CGameEngine::StartHand(EventList& events) {
     m_bOffered = false;
     m_nKittyCards = 0;
     m_game.ResetHand();
+    m_game.m_nDealer = m_nDealer;
     m_record.Start(m_nDealer);
     m_nTurnSlot = 1;
     m_game.ClearHands();

@@ -31,7 +31,7 @@ u32 Deck::NextCard() {
     return card;
 }
 
-// A hand uses at most 43 cards, so a card still in the deck always turns up.
+// NextCard stops at the 52nd card, so a card still in the deck always turns up.
 u32 Deck::DrawAtRandom() {
     for (;;) {
         u32 value = 0;

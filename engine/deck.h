@@ -6,6 +6,8 @@
 
 #include "engine/game_settings.h"
 
+constexpr u32 kDeckCards = 52;
+
 class Deck {
 public:
     explicit Deck(const DeckSource& source);

@@ -1,5 +1,7 @@
 // Each seat keeps what it wants of its five cards, the bidder also from the kitty; the rest
 // leave the hand and make the seat's draw count.
+#include <algorithm>
+
 #include "engine/game_engine.h"
 
 void CGameEngine::OpenDiscardTurn(u32 seat) {
@@ -42,6 +44,34 @@ void CGameEngine::Keeps(const Action& action, EventList& events) {
     StartDraw(events);
 }
 
+u32 CGameEngine::CardsLeftToDraw() const {
+    u32 promised = 0;
+    for (u32 seat = 1; seat <= m_settings.plan.seats; ++seat) {
+        if (m_record.discardDone[seat - 1]) promised += m_record.drawCount[seat - 1];
+    }
+    const u32 inStock = kDeckCards - m_deck.CardsOut();
+    return inStock > promised ? inStock - promised : 0;
+}
+
+// As Keeps and TakeKittyCards count: every slot not kept empties, and a kitty card kept fills an
+// emptied slot while there is one.
+u32 CGameEngine::DrawsAsked(const Action& keeps) const {
+    u32 discards = 0;
+    for (bool keep : keeps.keep) discards += keep ? 0 : 1;
+    if (keeps.seat != m_nHighBidder) return discards;
+    u32 kittyTaken = 0;
+    for (bool keep : keeps.kittyKeep) kittyTaken += keep ? 1 : 0;
+    return discards - std::min(discards, kittyTaken);
+}
+
+Action CGameEngine::WithinDraw(const Action& keeps) const {
+    Action kept = keeps;
+    for (bool& keep : kept.keep) {
+        if (DrawsAsked(kept) > CardsLeftToDraw()) keep = true;
+    }
+    return kept;
+}
+
 // Moves the kitty cards kept into the bidder's empty slots, first empty slot first; a card that
 // finds no room is dropped. Returns how many were taken.
 u32 CGameEngine::TakeKittyCards(u32 seat, const bool (&kittyKeep)[kKittySlots], EventList& events) {
@@ -66,7 +96,6 @@ u32 CGameEngine::TakeKittyCards(u32 seat, const bool (&kittyKeep)[kKittySlots], 
 
 // `held` is the seat's hand before its discard; the bidder's kitty cards not taken go too.
 void CGameEngine::RecordDiscard(u32 seat, CardMask held, u32 draws) {
-    if (seat > kPlayingSeats) return;
     CardMask offered = held;
     if (seat == m_nHighBidder) {
         for (u32 card : m_game.m_nKitty) {

@@ -8,7 +8,7 @@ constexpr std::size_t kActionsReserved = 1024;
 }  // namespace
 
 CGameEngine::CGameEngine(const GameSettings& settings)
-    : m_settings(settings), m_game(settings.doubleShoots), m_deck(settings.deck) {
+    : m_settings(settings), m_game(settings.doubleShoots, settings.plan), m_deck(settings.deck) {
     m_actions.reserve(kActionsReserved);
     EventList unseen;
     StartHand(unseen);
@@ -46,6 +46,8 @@ const char* CGameEngine::Refusal(const Action& action) const {
             return "not a bid this seat may make";
         return nullptr;
     case ActionKind::NameTrumps: return IsSuit(action.suit) ? nullptr : "trumps must be a suit";
+    case ActionKind::Keeps:
+        return DrawsAsked(action) <= CardsLeftToDraw() ? nullptr : "more cards than are left to draw";
     case ActionKind::PlayCard: return IsPlayable(action.seat, action.slot) ? nullptr : "not a card this seat may play";
     default: return nullptr;
     }
@@ -82,6 +84,14 @@ bool CGameEngine::IsPlayable(u32 seat, u32 slot) const {
         return false;
     return !m_game.m_bPlayed[seat - 1][slot - 1] && m_game.m_bLegal[seat - 1][slot - 1] &&
            IsCard(m_game.m_nHand[seat - 1][slot - 1]);
+}
+
+u32 CGameEngine::PlayableSlot(u32 slot) const {
+    if (IsPlayable(m_nTurn, slot)) return slot;
+    for (u32 other = 1; other <= kHandSlots; ++other) {
+        if (IsPlayable(m_nTurn, other)) return other;
+    }
+    return slot;
 }
 
 bool CGameEngine::IsSuggestedKeep(u32 seat, u32 slot) const {

@@ -72,11 +72,22 @@ public:
     bool TurnOffered() const { return m_bOffered; }
     // The seat may play the card in the slot now: its turn is offered and the card is legal.
     bool IsPlayable(u32 seat, u32 slot) const;
+    // The slot when the offered turn may play it, else the first slot it may play: what a seat
+    // whose choice the rules refuse is held to.
+    u32 PlayableSlot(u32 slot) const;
     // The model's suggestion for the offered discard turn; seat 0 = the kitty.
     bool IsSuggestedKeep(u32 seat, u32 slot) const;
     // The slot (1..5) to pre-select for the offered turn to play: a follower's lowest suitable
     // card when it has a choice; 0 for none.
     u32 SuggestedPlaySlot() const { return m_nSuggestedSlot; }
+    // While the seats discard: the cards the stock can still give back to the seats yet to
+    // discard, the earlier seats' draws set aside. Keeps that ask for more are refused.
+    u32 CardsLeftToDraw() const;
+    // The cards a seat's keeps would have it draw: its discards less the kitty cards it takes.
+    u32 DrawsAsked(const Action& keeps) const;
+    // The keeps with more hand cards kept, from slot 1 on, until their draw fits the stock: what
+    // a seat that does not look at the stock is held to.
+    Action WithinDraw(const Action& keeps) const;
 
     bool operator==(const CGameEngine& other) const;
     bool operator!=(const CGameEngine& other) const { return !(*this == other); }

@@ -30,7 +30,7 @@ bool SameGame(const CPartnersGame& a, const CPartnersGame& b) {
            a.m_nWinningBid == b.m_nWinningBid && a.m_nWinningBidder == b.m_nWinningBidder &&
            a.m_nLedCard == b.m_nLedCard && a.m_nTrumpSuit == b.m_nTrumpSuit && a.m_nHandsPlayed == b.m_nHandsPlayed &&
            a.m_bGameOver == b.m_bGameOver && a.m_nWinningTeam == b.m_nWinningTeam && a.m_nBidCount == b.m_nBidCount &&
-           SameArray(a.m_nSeatOrder, b.m_nSeatOrder) && SameArray(a.m_nTeamBestCard, b.m_nTeamBestCard) &&
+           a.m_plan == b.m_plan && a.m_nDealer == b.m_nDealer && SameArray(a.m_nTeamBestCard, b.m_nTeamBestCard) &&
            SameArray(a.m_nScore, b.m_nScore) && SameArray(a.m_nHandPoints, b.m_nHandPoints) &&
            SameArray(a.m_nThirties, b.m_nThirties) && SameArray(a.m_nSets, b.m_nSets) &&
            a.m_bDoubleShoots == b.m_bDoubleShoots;
@@ -38,7 +38,7 @@ bool SameGame(const CPartnersGame& a, const CPartnersGame& b) {
 
 bool SameRecord(const HandRecord& a, const HandRecord& b) {
     if (a.playedCount != b.playedCount) return false;
-    for (u32 i = 0; i < a.playedCount && i < 20; ++i) {
+    for (u32 i = 0; i < a.playedCount && i < kMostPlayed; ++i) {
         if (a.played[i].seat != b.played[i].seat || a.played[i].card != b.played[i].card) return false;
     }
     return a.dealer == b.dealer && SameArray(a.bid, b.bid) && a.biddingOver == b.biddingOver &&

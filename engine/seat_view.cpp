@@ -8,7 +8,7 @@ void HandRecord::Start(u32 dealerSeat) {
 }
 
 void HandRecord::RecordPlay(u32 seat, u32 card) {
-    if (playedCount < 20) played[playedCount++] = {seat, card};
+    if (playedCount < kMostPlayed) played[playedCount++] = {seat, card};
 }
 
 CardMask SeatView::HandCards() const {
@@ -54,7 +54,8 @@ SeatView ObserveSeat(const CPartnersGame& game, const HandRecord& record, u32 se
     view.seat = seat;
     view.dealer = record.dealer;
     view.biddingOver = record.biddingOver;
-    for (u32 s = 1; s <= kPlayingSeats; ++s) {
+    const u32 seats = game.m_plan.seats;
+    for (u32 s = 1; s <= seats; ++s) {
         view.bid[s - 1] = record.bid[s - 1];
         view.discardDone[s - 1] = record.discardDone[s - 1];
         view.drawCount[s - 1] = record.discardDone[s - 1] ? record.drawCount[s - 1] : 0;
@@ -70,7 +71,7 @@ SeatView ObserveSeat(const CPartnersGame& game, const HandRecord& record, u32 se
         view.highBidder = game.m_nWinningBidder;
         view.trumpSuit = game.m_nTrumpSuit;
     }
-    if (seat >= 1 && seat <= kPlayingSeats) {
+    if (game.m_plan.HasSeat(seat)) {
         for (u32 slot = 0; slot < 5; ++slot) view.hand[slot] = game.m_nHand[seat - 1][slot];
         view.ownDiscards = record.discarded[seat - 1];
     }
@@ -83,12 +84,11 @@ SeatView ObserveSeat(const CPartnersGame& game, const HandRecord& record, u32 se
         const TrumpRules& rules = RulesFor(view.trumpSuit);
         for (u32 i = 0; i < view.playedCount; ++i) {
             const PlayedCard& play = view.played[i];
-            const u32 led = view.played[i - i % 4].card;
-            if (i % 4 != 0 && play.seat >= 1 && play.seat <= kPlayingSeats)
+            const u32 led = view.played[i - i % seats].card;
+            if (i % seats != 0 && game.m_plan.HasSeat(play.seat))
                 view.cannotHold[play.seat - 1] |= ImpliedAbsent(rules, led, play.card);
         }
     }
-    view.score[0] = game.m_nScore[0];
-    view.score[1] = game.m_nScore[1];
+    for (u32 side = 0; side < game.m_plan.sides; ++side) view.score[side] = game.m_nScore[side];
     return view;
 }

@@ -8,6 +8,7 @@
 
 constexpr i32 kNotAsked = -1;  // a seat's bid before its turn
 constexpr u32 kCardsPerHand = 25;
+constexpr u32 kMostPlayed = 5 * kMaxSeats;  // five tricks of a card from every seat
 
 struct PlayedCard {
     u32 seat;
@@ -17,13 +18,13 @@ struct PlayedCard {
 // Kept by the engine beside the model's game: the events the game object does not keep.
 struct HandRecord {
     u32 dealer = 0;
-    i32 bid[kPlayingSeats] = {kNotAsked, kNotAsked, kNotAsked, kNotAsked};  // 0 = pass
+    i32 bid[kMaxSeats] = {kNotAsked, kNotAsked, kNotAsked, kNotAsked, kNotAsked, kNotAsked};  // 0 = pass
     bool biddingOver = false;
-    bool kittyShown = false;                 // the bidder's discard turn has come
-    CardMask discarded[kPlayingSeats] = {};  // each seat's own discards, kitty drops included
-    bool discardDone[kPlayingSeats] = {};
-    u32 drawCount[kPlayingSeats] = {};  // shown on the table once the seat has discarded
-    PlayedCard played[20] = {};
+    bool kittyShown = false;             // the bidder's discard turn has come
+    CardMask discarded[kMaxSeats] = {};  // each seat's own discards, kitty drops included
+    bool discardDone[kMaxSeats] = {};
+    u32 drawCount[kMaxSeats] = {};  // shown on the table once the seat has discarded
+    PlayedCard played[kMostPlayed] = {};
     u32 playedCount = 0;
 
     void Start(u32 dealerSeat);
@@ -33,7 +34,7 @@ struct HandRecord {
 struct SeatView {
     u32 seat = 0;
     u32 dealer = 0;
-    i32 bid[kPlayingSeats] = {};
+    i32 bid[kMaxSeats] = {};
     i32 highBid = 0;     // during the bidding the bid to beat, after it the winning bid
     u32 highBidder = 0;  // 0 while nobody has bid
     bool biddingOver = false;
@@ -41,14 +42,14 @@ struct SeatView {
     u32 hand[5] = {NO_CARD, NO_CARD, NO_CARD, NO_CARD, NO_CARD};
     u32 kitty[3] = {NO_CARD, NO_CARD, NO_CARD};  // only the bidder's, once it has seen them
     CardMask ownDiscards = 0;
-    bool discardDone[kPlayingSeats] = {};
-    u32 drawCount[kPlayingSeats] = {};
-    PlayedCard played[20] = {};
+    bool discardDone[kMaxSeats] = {};
+    u32 drawCount[kMaxSeats] = {};
+    PlayedCard played[kMostPlayed] = {};
     u32 playedCount = 0;
     // Cards a seat cannot hold, implied by how it followed (it showed out of a suit, or it did
     // not play a trump it would have had to play).
-    CardMask cannotHold[kPlayingSeats] = {};
-    i32 score[2] = {0, 0};
+    CardMask cannotHold[kMaxSeats] = {};
+    i32 score[kMaxSides] = {};  // per side
 
     CardMask HandCards() const;
     bool IsBidder() const { return biddingOver && seat == highBidder; }

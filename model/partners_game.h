@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Four players in two partnerships: seats 1 and 3 against seats 2 and 4, play order 1, 4, 3, 2.
+// The game of seats in sides, as its seat plan has them: today's four seats in two partnerships
+// (seats 1 and 3 against seats 2 and 4, play order 1, 4, 3, 2) unless another plan is given.
 #include "game.h"
+#include "seat_plan.h"
 
 class CPartnersGame : public CGame {
 public:
     // Double Shoots: a side that is set books a set for every bid of the hand, not one.
-    explicit CPartnersGame(bool doubleShoots = false);
+    explicit CPartnersGame(bool doubleShoots = false, const SeatPlan& plan = PartnersPlan());
 
-    u32 m_nSeatOrder[4];
-    u32 m_nTeamBestCard[2];
-    i32 m_nScore[2];
-    i32 m_nHandPoints[2];
-    u32 m_nThirties[2];
-    u32 m_nSets[2];
+    SeatPlan m_plan;
+    u32 m_nDealer;  // the dealer of the hand: the game's end breaks a tie from the seat after it
+    u32 m_nTeamBestCard[kMaxSides];
+    i32 m_nScore[kMaxSides];
+    i32 m_nHandPoints[kMaxSides];
+    u32 m_nThirties[kMaxSides];
+    u32 m_nSets[kMaxSides];
     bool m_bDoubleShoots;  // given by the game's settings
 
     u32 NextSeat(u32 seat) override;
@@ -31,8 +34,12 @@ public:
     u32 GetThirties(u32 team) override;
     u32 GetSets(u32 team) override;
 
-    static u32 GetTeam(u32 seat);
+    u32 GetTeam(u32 seat) const { return m_plan.SideOf(seat); }
 
 protected:
     void OnResetHand() override;
+
+private:
+    // The side that wins once a side has reached the mark after a hand; -1 while none has.
+    i32 WinningSide(u32 bidderSide) const;
 };

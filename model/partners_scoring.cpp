@@ -1,6 +1,6 @@
-#include "model/partners_game.h"
-
 #include <algorithm>
+
+#include "model/partners_game.h"
 
 namespace {
 constexpr i32 kPointsPerTrick = 5;
@@ -11,8 +11,9 @@ constexpr i32 kGamePoints = 120;
 
 void CPartnersGame::ScoreHand()
 {
-    i32 points[2];
-    for (u32 team = 0; team < 2; ++team) {
+    const u32 sides = m_plan.sides;
+    i32 points[kMaxSides] = {};
+    for (u32 team = 0; team < sides; ++team) {
         points[team] = kPointsPerTrick * static_cast<i32>(m_nTricksWon[team]);
         // Nobody holds the hand's best card when no trick was won by a trump.
         if (m_nBestCard != NO_CARD && m_nTeamBestCard[team] == m_nBestCard)
@@ -23,7 +24,7 @@ void CPartnersGame::ScoreHand()
     if (points[bidderTeam] < m_nWinningBid)
         points[bidderTeam] = -m_nWinningBid;
 
-    for (u32 team = 0; team < 2; ++team) {
+    for (u32 team = 0; team < sides; ++team) {
         m_nScore[team] += points[team];
         m_nHandPoints[team] = points[team];
         if (points[team] == kSweep)
@@ -32,15 +33,29 @@ void CPartnersGame::ScoreHand()
             m_nSets[team] += m_bDoubleShoots ? std::max<u32>(m_nBidCount, 1) : 1;
     }
 
-    // When both sides reach the mark in the same hand, the bidding side wins.
-    for (u32 team = 0; team < 2; ++team) {
-        const bool reached = m_nScore[team] >= kGamePoints;
-        const bool otherShort = m_nScore[1 - team] < kGamePoints;
-        if (reached && (otherShort || bidderTeam == team)) {
-            m_bGameOver = true;
-            m_nWinningTeam = static_cast<i32>(team);
-            break;
-        }
+    const i32 winner = WinningSide(bidderTeam);
+    if (winner >= 0) {
+        m_bGameOver = true;
+        m_nWinningTeam = winner;
     }
     ++m_nHandsPlayed;
+}
+
+// The bidding side wins when it has reached the mark; otherwise the side with the most points of
+// those that have, and on equal points the one whose first seat comes first in play order after
+// the dealer. With two sides: whichever reached it, the bidders when both did.
+i32 CPartnersGame::WinningSide(u32 bidderSide) const
+{
+    if (m_nScore[bidderSide] >= kGamePoints)
+        return static_cast<i32>(bidderSide);
+    i32 winner = -1;
+    u32 seat = m_plan.NextSeat(m_nDealer);
+    for (u32 visited = 0; visited < m_plan.seats; ++visited, seat = m_plan.NextSeat(seat)) {
+        const u32 side = GetTeam(seat);
+        if (m_nScore[side] < kGamePoints)
+            continue;
+        if (winner < 0 || m_nScore[side] > m_nScore[winner])
+            winner = static_cast<i32>(side);
+    }
+    return winner;
 }

@@ -5,8 +5,11 @@
 namespace {
 constexpr i32 kBids[] = {15, 20, 25, 30};
 
-GameSettings SimulationSettings(std::uint32_t seed, bool doubleShoots) {
+GameSettings SimulationSettings(std::uint32_t seed, bool doubleShoots, const SeatPlan& plan) {
     GameSettings settings;
+    settings.players = plan.seats;
+    settings.gameType = plan.seats / plan.sides;
+    settings.plan = plan;
     settings.doubleShoots = doubleShoots;
     // One generator for the whole game: cheaper than a fresh shuffle for every hand.
     settings.deck.order = DeckSource::Order::DrawnAtRandom;
@@ -15,8 +18,9 @@ GameSettings SimulationSettings(std::uint32_t seed, bool doubleShoots) {
 }
 }  // namespace
 
-GameSimulation::GameSimulation(std::uint32_t seed, bool doubleShoots, SimulationObserver* observer)
-    : m_engine(SimulationSettings(seed, doubleShoots)), m_pObserver(observer), m_random(seed) {}
+GameSimulation::GameSimulation(std::uint32_t seed, bool doubleShoots, SimulationObserver* observer,
+                               const SeatPlan& plan)
+    : m_engine(SimulationSettings(seed, doubleShoots, plan)), m_pObserver(observer), m_random(seed) {}
 
 u32 GameSimulation::PlayGame(u32 maxHands) {
     while (m_engine.Scores().size() < maxHands) {
@@ -87,7 +91,8 @@ Action GameSimulation::ChooseKeeps(u32 seat) {
         for (u32 slot = 1; slot <= kKittySlots; ++slot)
             kittyKeep[slot - 1] = ownChoice ? Random(2) == 1 : m_engine.IsSuggestedKeep(0, slot);
     }
-    return KeepsAction(seat, keep, kittyKeep);
+    // With many seats the stock runs short: keep more until the draw fits what is left.
+    return m_engine.WithinDraw(KeepsAction(seat, keep, kittyKeep));
 }
 
 u32 GameSimulation::ChooseCardToPlay(u32 seat) {

@@ -19,7 +19,9 @@ public:
 
 class GameSimulation {
 public:
-    GameSimulation(std::uint32_t seed, bool doubleShoots, SimulationObserver* observer = nullptr);
+    // Today's four seats in two partnerships unless another seat plan is given.
+    GameSimulation(std::uint32_t seed, bool doubleShoots, SimulationObserver* observer = nullptr,
+                   const SeatPlan& plan = PartnersPlan());
 
     // Plays hands until the game is over or maxHands have been played; returns the hands played.
     u32 PlayGame(u32 maxHands);

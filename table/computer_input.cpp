@@ -1,6 +1,7 @@
 #include "table/computer_input.h"
 
 #include <chrono>
+#include <iterator>
 #include <system_error>
 
 #include "model/settings.h"
@@ -111,7 +112,7 @@ u32 CComputerInput::ChoosePlaySlot(u32 seat) {
 }
 
 std::unique_ptr<ISeatInput> MakeSeatInput(CTableDlg& table, u32 seat) {
-    if (IsPlayingSeat(seat) && g_bComputerSeat[seat - 1]) {
+    if (seat >= 1 && seat <= std::size(g_bComputerSeat) && g_bComputerSeat[seat - 1]) {
         return std::make_unique<CComputerInput>(table, std::make_unique<CStrongPlayer>(seat));
     }
     return std::make_unique<CPersonInput>(table);

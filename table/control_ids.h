@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/seat_bounds.h"  // kSeats (the six panels), kPlayingSeats, kHandSlots, kKittySlots
+#include "model/seat_bounds.h"  // kSeats (the six panels), kHandSlots, kKittySlots
 #include "res/resource_ids.h"
 
-constexpr bool IsPlayingSeat(u32 seat) { return seat >= 1 && seat <= kPlayingSeats; }
+// A seat with a panel, boxes and an input of its own; the game in play says which of them play.
+constexpr bool IsPlayingSeat(u32 seat) { return seat >= 1 && seat <= kSeats; }
 // The slots of a seat, or of the kitty for seat 0.
 constexpr u32 SlotsOf(u32 seat) { return seat == 0 ? kKittySlots : kHandSlots; }
 

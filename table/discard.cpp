@@ -29,6 +29,9 @@ void CTableDlg::RunDiscardStep() {
         }
     }
     AddLogLine(Format("%s's turn to discard", DisplayName(seat).c_str()));
+    // Only at a table of five or six can the stock give back fewer than a whole hand.
+    const u32 left = Engine().CardsLeftToDraw();
+    if (left < kHandSlots) AddLogLine(Format("%d cards left to draw", static_cast<int>(left)));
     if (!input.UsesActionButton()) ConfirmDiscard(input.ChooseKeeps(seat));
 }
 
@@ -44,6 +47,17 @@ bool CTableDlg::AnyKeepChecked(u32 seat) {
 }
 
 void CTableDlg::ConfirmDiscard(const SeatKeeps& choice) {
-    if (!ApplyAndShow(KeepsAction(Engine().Turn(), choice.hand, choice.kitty)) || !IsOpen()) return;
+    const u32 seat = Engine().Turn();
+    Action keeps = KeepsAction(seat, choice.hand, choice.kitty);
+    const u32 left = Engine().CardsLeftToDraw();
+    if (Engine().DrawsAsked(keeps) > left) {
+        // A person is told and chooses again; a computer is held to what the stock can give.
+        if (SeatInput(seat).UsesActionButton()) {
+            MessageBox(Format("Only %d cards left to draw", static_cast<int>(left)));
+            return;
+        }
+        keeps = Engine().WithinDraw(keeps);
+    }
+    if (!ApplyAndShow(keeps) || !IsOpen()) return;
     PaceNextStep();
 }

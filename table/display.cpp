@@ -28,7 +28,7 @@ std::vector<int> CTableDlg::KittyPanelIds() {
     return ids;
 }
 
-std::vector<int> CTableDlg::PlayedCardIds() {
+std::vector<int> CTableDlg::PlayedCardIds() const {
     std::vector<int> ids;
     for (u32 seat = 1; seat <= ShownSeats(); ++seat) ids.push_back(PlayedCardId(seat));
     return ids;

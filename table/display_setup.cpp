@@ -19,12 +19,12 @@ bool AllNamed(std::initializer_list<u32> seats) {
 
 std::string TeamNumber(u32 side) { return Format("Team %u ", side + 1); }
 
-// Cutthroat: the side is a seat, unnamed when the seat is. Teams: the names of the side's seats,
+// Cutthroat: the side is a seat, named as the seat is shown. Teams: the names of the side's seats,
 // each isolated as every shown name is, or its number when one of them has no name. Teams of
 // three sit across the table: seats 1, 3, 5 and seats 2, 4, 6.
 std::string SideName(const CGameEngine* engine, u32 side) {
     switch (g_nGameType) {
-    case 1: return g_strPlayerName[side].empty() ? std::string() : DisplayName(side + 1);
+    case 1: return DisplayName(side + 1);
     case 2: {
         // A side beyond the engine's own is named after the last of them, as the model pairs seats.
         const u32 sides = engine ? engine->Settings().plan.sides : 0;

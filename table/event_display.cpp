@@ -45,7 +45,7 @@ void ShowTrumps(CTableDlg& table, const Event& event) {
 void ReplaceKittyWithTrickArea(CTableDlg& table) {
     table.ShowKittyPanel(false);
     table.ShowKittyKeeps(false);
-    for (u32 seat = 1; seat <= CTableDlg::ShownSeats(); ++seat) table.ShowCard(NO_CARD, PlayedCardId(seat));
+    for (u32 seat = 1; seat <= table.ShownSeats(); ++seat) table.ShowCard(NO_CARD, PlayedCardId(seat));
     table.ShowPlayedCards(true);
 }
 

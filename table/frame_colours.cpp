@@ -32,7 +32,7 @@ bool CTableDlg::FrameColour(int id, Rgb& colour) const {
         }
         // The seat that has just bid; the first bidder of a hand has nobody before it. The
         // engine orders only the seats it plays.
-        if (!IsPlayingSeat(seat) || !IsPlayingSeat(engine.Dealer())) return false;
+        if (!engine.Settings().plan.HasSeat(seat) || !engine.Settings().plan.HasSeat(engine.Dealer())) return false;
         const bool firstBidder = bidder == engine.NextSeat(engine.Dealer());
         if (!firstBidder && engine.NextSeat(seat) == bidder) {
             colour = kLightGrey;

@@ -11,7 +11,7 @@ bool CTableDlg::IsComputerSeat(u32 seat) const {
 
 u32 CTableDlg::LonePersonSeat() const {
     u32 person = 0;
-    for (u32 seat = 1; seat <= kPlayingSeats; ++seat) {
+    for (u32 seat = 1; seat <= ShownSeats(); ++seat) {
         if (IsComputerSeat(seat)) continue;
         if (person != 0) return 0;
         person = seat;

@@ -15,8 +15,7 @@ std::string CTableDlg::ScoreText(i32 value) {
 }
 
 std::string CTableDlg::TallyText(u32 side) {
-    // The model keeps thirties and sets for its two teams only.
-    if (!m_pEngine || side > 1) return std::string();
+    if (!m_pEngine || side >= Engine().Settings().plan.sides) return std::string();
     const CPartnersGame& game = Engine().Game();
     return std::string(game.m_nThirties[side], 'T') + std::string(game.m_nSets[side], 'S');
 }

@@ -12,7 +12,8 @@ void CTableDlg::RunPlayStep() {
     Engine().Apply(GameStep(ActionKind::OfferPlay));
     ISeatInput& input = SeatInput(seat);
     if (!input.UsesActionButton()) {
-        ConfirmPlay(input.ChoosePlaySlot(seat));
+        // Held to a card the rules allow, so that a computer's mistake cannot stop the game.
+        ConfirmPlay(Engine().PlayableSlot(input.ChoosePlaySlot(seat)));
         return;
     }
     ShowSeatControls(seat, true);

@@ -6,8 +6,8 @@
 #include "table/table_dlg.h"
 
 void CTableDlg::BindSeatControls() {
-    // Only seats 1..4 play; the panels of seats 5 and 6 and the kitty's boxes never act.
-    for (u32 seat = 1; seat <= kPlayingSeats; ++seat) {
+    // Every panel can play; the game in play says which do. The kitty's boxes never act.
+    for (u32 seat = 1; seat <= kSeats; ++seat) {
         m_pSeatInput[seat - 1] = MakeSeatInput(*this, seat);
         OnClicked(ActionButtonId(seat), [this, seat] { OnActionButton(seat); });
         for (u32 slot = 1; slot <= kHandSlots; ++slot) {

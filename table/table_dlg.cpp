@@ -58,7 +58,7 @@ void CTableDlg::PullKeepBoxes() {
     ExchangeKeepValues(dx, m_bKeepBox);
 }
 
-u32 CTableDlg::ShownSeats() { return std::clamp(g_nPlayers, kPlayingSeats, kSeats); }
+u32 CTableDlg::ShownSeats() const { return m_pEngine ? Engine().Settings().plan.seats : kPlayingSeats; }
 
 // -1 for a seat or slot that has no keep box.
 int CTableDlg::KeepValueIndex(u32 seat, u32 slot) {

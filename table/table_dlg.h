@@ -44,7 +44,7 @@ public:
     bool m_bStepTimerArmed;  // a step is due; no seat's input counts until it has run
     bool m_bConfirming;      // an action button's confirmation runs (it may wait in a message box)
     CActionButton m_btnAction[6];
-    std::unique_ptr<ISeatInput> m_pSeatInput[4];  // seats 1..4; a person's input unless replaced
+    std::unique_ptr<ISeatInput> m_pSeatInput[kSeats];  // per seat; a person's input unless replaced
 
     TablePhase CurrentPhase() const;
     CGameEngine& Engine() { return *m_pEngine; }
@@ -57,12 +57,12 @@ public:
     ISeatInput& SeatInput(u32 seat);  // seats 1..4
     void SetSeatInput(u32 seat, std::unique_ptr<ISeatInput> input);
 
-    // Seats whose panels are shown: 1..4 always, 5 and 6 with that many players.
-    static u32 ShownSeats();
+    // The seats of the game in play, 1..ShownSeats(); the panels beyond are hidden.
+    u32 ShownSeats() const;
     static int KeepValueIndex(u32 seat, u32 slot);  // into m_bKeepBox; seat 0 = kitty
     static std::vector<int> KittyKeepIds();         // the kitty's keep boxes and their labels
     static std::vector<int> KittyPanelIds();        // the kitty's frame and pictures
-    static std::vector<int> PlayedCardIds();        // the trick pictures of the seats shown
+    std::vector<int> PlayedCardIds() const;         // the trick pictures of the seats shown
 
     // Display.
     void ShowCard(u32 code, int id);

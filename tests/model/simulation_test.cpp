@@ -150,7 +150,7 @@ private:
         ++m_nHandsScored;
         if (game.m_nTricksWon[0] + game.m_nTricksWon[1] != 5)
             Fail("the tricks of the hand do not add up to five");
-        const u32 bidderTeam = CPartnersGame::GetTeam(game.m_nWinningBidder);
+        const u32 bidderTeam = game.GetTeam(game.m_nWinningBidder);
         const i32 points[2] = {game.m_nHandPoints[0], game.m_nHandPoints[1]};
         static const std::set<i32> possible = {-30, -25, -20, -15, 0, 5, 10, 15, 20, 25, 30};
         for (u32 team = 0; team < 2; ++team) {

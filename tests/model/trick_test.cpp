@@ -23,7 +23,7 @@ TEST(PartnersGame, TeamsPartnersAndTeamSeats)
     CPartnersGame game;
     const std::pair<u32, u32> teams[] = {{1, 0}, {3, 0}, {2, 1}, {4, 1}, {0, 1}, {5, 1}, {77, 1}};
     for (const auto& [seat, team] : teams)
-        EXPECT_EQ(CPartnersGame::GetTeam(seat), team) << seat;
+        EXPECT_EQ(game.GetTeam(seat), team) << seat;
     const std::pair<u32, u32> partners[] = {{1, 3}, {3, 1}, {2, 4}, {4, 2}, {0, 0}, {5, 0}};
     for (const auto& [seat, partner] : partners) {
         u32 second = 99;
@@ -103,8 +103,8 @@ TEST_P(TrickWinner, IsTheSeatOfTheHighestCard)
     EXPECT_EQ(game.EndTrick(), c.winner);
     EXPECT_EQ(game.m_nTricksPlayed, 1u);
     EXPECT_EQ(game.m_nCardsInTrick, 0u);
-    EXPECT_EQ(game.m_nTricksWon[CPartnersGame::GetTeam(c.winner)], 1u);
-    EXPECT_EQ(game.m_nTricksWon[1 - CPartnersGame::GetTeam(c.winner)], 0u);
+    EXPECT_EQ(game.m_nTricksWon[game.GetTeam(c.winner)], 1u);
+    EXPECT_EQ(game.m_nTricksWon[1 - game.GetTeam(c.winner)], 0u);
     EXPECT_EQ(game.m_nBestCard, Card(c.bestCard));
     EXPECT_EQ(game.m_nLedCard, Card(c.plays.front().second));  // the table resets it
 }

@@ -58,7 +58,7 @@ private:
     void CheckScore(const CPartnersGame& game, const HandRecord& record) {
         ++m_nHands;
         if (record.playedCount != 20 || game.m_nTricksPlayed != 5) Fail("a hand ended without five full tricks");
-        const i32 bidderTeam = static_cast<i32>(CPartnersGame::GetTeam(game.m_nWinningBidder));
+        const i32 bidderTeam = static_cast<i32>(game.GetTeam(game.m_nWinningBidder));
         for (i32 team = 0; team < 2; ++team) {
             const i32 points = game.m_nHandPoints[team];
             const bool set = team == bidderTeam && points == -game.m_nWinningBid;
@@ -83,7 +83,7 @@ TEST_P(WholeGames, EndAtOneHundredTwentyWithEveryInvariant) {
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
         std::unique_ptr<CSeatPlayer> players[4];
         for (u32 seat = 1; seat <= 4; ++seat) {
-            const PlayerKind kind = CPartnersGame::GetTeam(seat) == 0 ? GetParam().team0 : GetParam().team1;
+            const PlayerKind kind = PartnersPlan().SideOf(seat) == 0 ? GetParam().team0 : GetParam().team1;
             players[seat - 1] = MakePlayer(kind, seed * 10 + seat, QuickSettings());
         }
         CSeatPlayer* const seats[4] = {players[0].get(), players[1].get(), players[2].get(), players[3].get()};

@@ -14,7 +14,7 @@ struct AppearanceCase {
 
 class InitialAppearance : public TableFixture, public ::testing::WithParamInterface<AppearanceCase> {};
 
-TEST_P(InitialAppearance, PlayingSeatsAlwaysHavePanelsSeatsFiveAndSixOnlyWhenChosen) {
+TEST_P(InitialAppearance, TheSeatsThatPlayHavePanelsTheOthersNone) {
     g_nPlayers = GetParam().players;
     g_nGameType = 1;
     g_nSides = g_nPlayers;
@@ -50,7 +50,7 @@ TEST_P(InitialAppearance, PlayingSeatsAlwaysHavePanelsSeatsFiveAndSixOnlyWhenCho
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, InitialAppearance,
-                         ::testing::Values(AppearanceCase{2, "xxxx--"}, AppearanceCase{3, "xxxx--"},
+                         ::testing::Values(AppearanceCase{2, "xx----"}, AppearanceCase{3, "xxx---"},
                                            AppearanceCase{4, "xxxx--"}, AppearanceCase{5, "xxxxx-"},
                                            AppearanceCase{6, "xxxxxx"}),
                          [](const ::testing::TestParamInfo<AppearanceCase>& info) {

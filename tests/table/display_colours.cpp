@@ -14,7 +14,7 @@ protected:
         TableFixture::SetUp();
         g_nPlayers = 6;
         g_nGameType = 3;
-        OpenTable();  // seat 1 deals: bidding order 4, 3, 2, 1
+        OpenTable();  // seat 1 deals: bidding order 6, 5, 4, 3, 2, 1
     }
 
     std::string Frames() { return FrameLetters(*m_table); }
@@ -31,7 +31,7 @@ TEST_F(FrameColours, FollowTheBiddingAndTheTrumpNaming) {
     const struct {
         u32 bidder;
         const char* frames;
-    } round[] = {{4, "...G.."}, {3, "..Gg.."}, {2, ".Gg..."}, {1, "Gg...."}};
+    } round[] = {{6, ".....G"}, {5, "....Gg"}, {4, "...Gg."}, {3, "..Gg.."}, {2, ".Gg..."}, {1, "Gg...."}};
     for (const auto& step : round) {
         Bidding(step.bidder);
         EXPECT_EQ(Frames(), step.frames) << "bidder " << step.bidder;

@@ -62,17 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Team 1 ", "[Corvella] & [Elbin] "},
                  150},
         SideCase{"pairs_unnamed", 4, 2, kNoNames, {"Team 1 ", "Team 2 "}, 150},
-        // The model's second team stands for every side after the first.
-        SideCase{"three_pairs",
-                 6,
-                 2,
-                 kSixNames,
-                 {"[Bexa] & [Dasko] ", "[Corvella] & [Elbin] ", "[Corvella] & [Elbin] "},
-                 100},
-        SideCase{"cutthroat_unnamed", 4, 1, kNoNames, {"", "", "", ""}, 75},
+        // Three pairs of partners sitting opposite: 1 and 4, 2 and 5, 3 and 6.
+        SideCase{
+            "three_pairs", 6, 2, kSixNames, {"[Bexa] & [Elbin] ", "[Corvella] & [Fenna] ", "[Dasko] & [Gisla] "}, 100},
+        SideCase{"cutthroat_unnamed", 4, 1, kNoNames, {"Player 1", "Player 2", "Player 3", "Player 4"}, 75},
         SideCase{
             "cutthroat_six", 6, 1, kSixNames, {"[Bexa]", "[Corvella]", "[Dasko]", "[Elbin]", "[Fenna]", "[Gisla]"}, 50},
-        SideCase{"cutthroat_two", 2, 1, {"Bexa", "", "", "", "", ""}, {"[Bexa]", ""}, 150},
+        SideCase{"cutthroat_two", 2, 1, {"Bexa", "", "", "", "", ""}, {"[Bexa]", "Player 2"}, 150},
         SideCase{
             "threes_named", 6, 3, kSixNames, {"[Bexa] & [Dasko] & [Fenna] ", "[Corvella] & [Elbin] & [Gisla] "}, 150},
         SideCase{"threes_one_unnamed",

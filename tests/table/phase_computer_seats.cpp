@@ -56,6 +56,7 @@ protected:
         ASSERT_FALSE(m_table->IsComputerSeat(seat)) << "the table waits for computer seat " << seat;
         ASSERT_TRUE(m_table->IsControlShown(ActionButtonId(seat)));
         if ((m_table->CurrentPhase() == TablePhase::Discarding)) {
+            KeepWithinDraw(seat);
             m_table->ClickDlgButton(ActionButtonId(seat));
             CheckTable();
         } else {
@@ -111,6 +112,29 @@ protected:
         }
     }
 };
+
+// Larger and smaller tables with computer seats: a computer not yet taught the game's seats is
+// held to the cards and the draw the rules allow, so the game still reaches its end.
+TEST_F(ComputerSeatTest, GamesOfOtherSeatPlansWithComputersReachTheirEnd) {
+    const struct {
+        u32 players;
+        u32 gameType;
+    } games[] = {{3, 1}, {6, 3}};
+    for (const auto& game : games) {
+        SCOPED_TRACE(std::to_string(game.players) + " players, type " + std::to_string(game.gameType));
+        g_nPlayers = game.players;
+        g_nGameType = game.gameType;
+        g_nSides = game.players / game.gameType;
+        SeedCardSource(5);
+        OpenWithComputers({2, 3}, Kind::Baseline);
+        PlayToTheEnd();
+        ASSERT_TRUE(Game().m_bGameOver);
+        EXPECT_TRUE(StepTimers().empty());
+        ASSERT_GE(Game().m_nWinningTeam, 0);
+        for (u32 seat = 1; seat <= 3; ++seat) g_bComputerSeat[seat - 1] = false;
+        m_table.reset();
+    }
+}
 
 TEST_F(ComputerSeatTest, APersonAtSeatOnePlaysAWholeGameAgainstThreeStrongComputers) {
     // The person bids 20 where it may and names the suit of its first card.
@@ -244,7 +268,8 @@ TEST_F(ComputerSeatTest, TheTableRecordsBidsDiscardsAndPlaysAsTheyHappen) {
     const HandRecord& record = m_table->Engine().Record();
     EXPECT_EQ(record.dealer, 1u);
     EXPECT_TRUE(record.biddingOver);
-    EXPECT_EQ(std::vector<i32>(std::begin(record.bid), std::end(record.bid)), (std::vector<i32>{0, 0, 20, 0}));
+    EXPECT_EQ(std::vector<i32>(std::begin(record.bid), std::end(record.bid)),
+              (std::vector<i32>{0, 0, 20, 0, kNotAsked, kNotAsked}));
     EXPECT_FALSE(record.kittyShown);
     Discard("Kc Qc Jc Ac");  // seat 4
     RunUntilWaiting();

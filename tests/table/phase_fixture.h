@@ -255,6 +255,26 @@ protected:
         CheckTable();
     }
 
+    // Five or six seats can run the stock short: ticks more of the seat's boxes, from slot 1 on,
+    // until the draw they ask for fits what is left.
+    void KeepWithinDraw(u32 seat) {
+        for (u32 slot = 1;
+             slot <= 5 && m_table->Engine().DrawsAsked(BoxedKeeps(seat)) > m_table->Engine().CardsLeftToDraw();
+             ++slot) {
+            if (!m_table->IsDlgButtonChecked(KeepBoxId(seat, slot))) m_table->ClickDlgButton(KeepBoxId(seat, slot));
+        }
+    }
+
+    Action BoxedKeeps(u32 seat) const {
+        bool keep[kHandSlots];
+        bool kittyKeep[kKittySlots];
+        for (u32 slot = 1; slot <= kHandSlots; ++slot)
+            keep[slot - 1] = m_table->IsDlgButtonChecked(KeepBoxId(seat, slot));
+        for (u32 slot = 1; slot <= kKittySlots; ++slot)
+            kittyKeep[slot - 1] = m_table->IsDlgButtonChecked(KeepBoxId(0, slot));
+        return KeepsAction(seat, keep, kittyKeep);
+    }
+
     void KeepEverything() {
         const u32 seat = m_table->Engine().Turn();
         std::string all;

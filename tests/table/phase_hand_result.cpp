@@ -170,9 +170,9 @@ TEST_P(GameEndTest, WinnerIsAnnouncedWithSetsAndThirties) {
     EXPECT_TRUE(StepTimers().empty());
     EXPECT_TRUE(InPlay(*m_table));
     for (u32 seat = 1; seat <= 6; ++seat) EXPECT_FALSE(m_table->IsControlShown(ActionButtonId(seat)));
-    // Columns beyond the model's two teams stay empty.
-    for (int column = 2; column < static_cast<int>(c.sides); ++column)
-        EXPECT_EQ(m_table->m_lcScores.GetItemText(1, column), "");
+    // Every side has its column's row.
+    for (int column = 0; column < static_cast<int>(c.sides); ++column)
+        EXPECT_NE(m_table->m_lcScores.GetItemText(1, column), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,8 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   4,
                                   0,
                                   0,
-                                  {"Current score:", Shown("[Bexa]: 125"), Shown("[Corvella]: 105"),
-                                   Shown("Winner is [Bexa]!!"), Shown("[Corvella] owe for 0 sets")}},
+                                  {"Current score:", Shown("[Bexa]: 125"), Shown("[Corvella]: 100"), "Player 3: 0",
+                                   "Player 4: 5", Shown("Winner is [Bexa]!!"), Shown("[Corvella] owe for 0 sets"),
+                                   "Player 3 owe for 0 sets", "Player 4 owe for 0 sets"}},
                       GameEndCase{"NoSetsNoThirties",
                                   2,
                                   2,

@@ -15,6 +15,13 @@ namespace {
 
 // Blocks of seeds, each its own test so that they run in parallel.
 constexpr unsigned kGamesPerBlock = 10;
+
+// The players and game types the launcher offers.
+struct LauncherChoice {
+    u32 players;
+    u32 gameType;
+};
+constexpr LauncherChoice kLauncherChoices[] = {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {4, 2}, {6, 2}, {6, 3}};
 constexpr unsigned kBlocks = 10;
 
 class WholeGameTest : public PhaseFixture {
@@ -44,6 +51,7 @@ protected:
             if (Chance(1, 3)) m_table->ClickDlgButton(box);
         }
         if (!m_table->AnyKeepChecked(seat)) m_table->ClickDlgButton(boxes[Pick(5)]);
+        KeepWithinDraw(seat);
         ASSERT_TRUE(m_table->IsControlEnabled(ActionButtonId(seat)));
         m_table->ClickDlgButton(ActionButtonId(seat));
     }
@@ -89,7 +97,9 @@ protected:
         ASSERT_TRUE(Game().m_bGameOver);
         const std::vector<std::string> log = Log();
         const std::string& last = log.back();
-        const bool announced = std::any_of(log.end() - 3, log.end(), [](const std::string& line) {
+        // The winner, then a line for every other side, then perhaps the thirties.
+        const std::ptrdiff_t lastLines = m_table->Engine().Settings().plan.sides + 1;
+        const bool announced = std::any_of(log.end() - lastLines, log.end(), [](const std::string& line) {
             return line.rfind(g_nGameType == 1 ? "Winner is " : "Winners are ", 0) == 0;
         });
         EXPECT_TRUE(announced) << last;
@@ -110,9 +120,10 @@ class SeededGames : public WholeGameTest, public ::testing::WithParamInterface<u
 TEST_P(SeededGames, ReachAWinnerWithinTheRules) {
     const unsigned firstSeed = 1 + GetParam() * kGamesPerBlock;
     for (unsigned seed = firstSeed; seed < firstSeed + kGamesPerBlock && !HasFailure(); ++seed) {
-        // Every launcher choice: the model still plays seats 1..4 in two teams.
-        g_nPlayers = 2 + seed % 5;
-        g_nGameType = seed % 3 == 0 ? 1 : 2;
+        // Every launcher choice, each playing its own game.
+        const LauncherChoice& choice = kLauncherChoices[seed % std::size(kLauncherChoices)];
+        g_nPlayers = choice.players;
+        g_nGameType = choice.gameType;
         g_nSides = g_nPlayers / g_nGameType;
         g_bShowAllCards = seed % 4 == 0;
         PlayWholeGame(seed);
