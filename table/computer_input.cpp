@@ -112,7 +112,10 @@ u32 CComputerInput::ChoosePlaySlot(u32 seat) {
 }
 
 std::unique_ptr<ISeatInput> MakeSeatInput(CTableDlg& table, u32 seat) {
-    if (seat >= 1 && seat <= std::size(g_bComputerSeat) && g_bComputerSeat[seat - 1]) {
+    // The computer players know only the four seats in two partnerships: in the launcher's other
+    // games every seat is a person's, as a player's view of any other game would mislead them.
+    const bool known = ChosenSeatPlan() == PartnersPlan();
+    if (known && seat >= 1 && seat <= std::size(g_bComputerSeat) && g_bComputerSeat[seat - 1]) {
         return std::make_unique<CComputerInput>(table, std::make_unique<CStrongPlayer>(seat));
     }
     return std::make_unique<CPersonInput>(table);

@@ -17,15 +17,19 @@ GameSettings TableGameSettings() {
     GameSettings settings;
     settings.players = g_nPlayers;
     settings.gameType = g_nGameType;
-    // Without the launcher's choice (a test's table, say), today's four seats in two partnerships.
-    const bool chosen = g_nPlayers >= 2 && g_nPlayers <= kMaxSeats && g_nGameType >= 1;
-    settings.plan = chosen ? SeatPlanFor(g_nPlayers, g_nGameType) : PartnersPlan();
+    settings.plan = ChosenSeatPlan();
     settings.doubleShoots = g_bDoubleShoots;
     std::copy(std::begin(g_strPlayerName), std::end(g_strPlayerName), std::begin(settings.playerNames));
     settings.deck = TakeDeckSource();
     return settings;
 }
 }  // namespace
+
+SeatPlan ChosenSeatPlan() {
+    // Without the launcher's choice (a test's table, say), today's four seats in two partnerships.
+    const bool chosen = g_nPlayers >= 2 && g_nPlayers <= kMaxSeats && g_nGameType >= 1;
+    return chosen ? SeatPlanFor(g_nPlayers, g_nGameType) : PartnersPlan();
+}
 
 bool CTableDlg::OnInitDialog() {
     CDialog::OnInitDialog();

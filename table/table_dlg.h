@@ -26,6 +26,9 @@ enum StepTimer : unsigned {
 constexpr unsigned kStepPeriodMs = kDefaultStepPeriodMs;  // unless --pace says otherwise
 constexpr unsigned kOpeningPauseMs = 500;
 
+// The seats and sides of the game the launcher's choices name.
+SeatPlan ChosenSeatPlan();
+
 // Where the hand stands. The discards and the play wait for a seat between their steps; the
 // game is over once its last hand has been scored.
 enum class TablePhase { Dealing, Bidding, NamingTrumps, Discarding, Drawing, Playing, GameOver };

@@ -113,25 +113,22 @@ protected:
     }
 };
 
-// Larger and smaller tables with computer seats: a computer not yet taught the game's seats is
-// held to the cards and the draw the rules allow, so the game still reaches its end.
-TEST_F(ComputerSeatTest, GamesOfOtherSeatPlansWithComputersReachTheirEnd) {
+// The computer players know only four seats in two partnerships: in the launcher's other games
+// a ticked seat is a person's, and the table waits for its action button.
+TEST_F(ComputerSeatTest, GamesOfOtherSeatPlansGiveEverySeatToAPerson) {
     const struct {
         u32 players;
         u32 gameType;
-    } games[] = {{3, 1}, {6, 3}};
+    } games[] = {{3, 1}, {4, 1}, {6, 2}, {6, 3}};
     for (const auto& game : games) {
         SCOPED_TRACE(std::to_string(game.players) + " players, type " + std::to_string(game.gameType));
         g_nPlayers = game.players;
         g_nGameType = game.gameType;
         g_nSides = game.players / game.gameType;
-        SeedCardSource(5);
-        OpenWithComputers({2, 3}, Kind::Baseline);
-        PlayToTheEnd();
-        ASSERT_TRUE(Game().m_bGameOver);
-        EXPECT_TRUE(StepTimers().empty());
-        ASSERT_GE(Game().m_nWinningTeam, 0);
-        for (u32 seat = 1; seat <= 3; ++seat) g_bComputerSeat[seat - 1] = false;
+        for (u32 seat = 2; seat <= 3; ++seat) g_bComputerSeat[seat - 1] = true;
+        OpenTable();
+        for (u32 seat = 1; seat <= game.players; ++seat) EXPECT_FALSE(m_table->IsComputerSeat(seat)) << "seat " << seat;
+        for (u32 seat = 2; seat <= 3; ++seat) g_bComputerSeat[seat - 1] = false;
         m_table.reset();
     }
 }
