@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the table while a computer seat thinks: how long the window's thread is held from the
 // click on "&Close" (the end confirmed) until the table and its seats are gone, against the same
 // close with no thought under way and how long the thought it cut short would have gone on. Real strong players, real

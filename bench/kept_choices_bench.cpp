@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the kept choices add to the launcher's start (reading them) and to "&Start game" and the
 // launcher's close (writing them): a full file in a temporary configuration home.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What can happen to a game: a seat's decision, or a step the game makes by itself. Every change
 // to a game is one of these, so a game is its settings and the list of actions applied to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bidding, one seat per step from the seat after the dealer to the dealer, and the high
 // bidder's naming of trumps.
 #include "engine/game_engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new hand, its deal and the draw: one card per step. The deal gives three cards to each seat
 // from the one after the dealer, then the kitty's three, then two more each; the draw fills the
 // slots the discards emptied, seat by seat from the first seat that draws up to the dealer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each seat keeps what it wants of its five cards, the bidder also from the kitty; the rest
 // leave the hand and make the seat's draw count.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an applied action changed, in the order it happened: what a table shows and a watcher
 // hears. An event carries the facts; the words a person reads are the table's.

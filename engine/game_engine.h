@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game of Marl as one value: its settings, the model's game, the deck, the dealer, the
 // phase, whose turn it is, the bids, the hand's public record, every hand's scores and the

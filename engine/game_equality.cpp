@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two games are equal when every part of their state is: what a replay is checked by.
 #include <algorithm>
 #include <iterator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a game is played with, handed in when it starts and never read from the program's
 // globals: the seats and sides (a SeatPlan), the options, the names, and where the cards come from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tricks: the high bidder leads the first, the winner of each the next; after the fifth the
 // hand is scored and the next one starts, unless the game is over.
 #include "engine/game_engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character boundaries by the rules of Unicode's text segmentation (UAX #29, rules GB3 to GB13),
 // over the classes in grapheme_table.cpp.
 #include "model/characters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user-perceived characters of a UTF-8 text: extended grapheme clusters, so that a letter
 // with its combining marks, emoji joined by zero-width joiners, a flag or a Hangul syllable is one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Grapheme_Cluster_Break and Extended_Pictographic classes of Unicode 14.0.0, as
 // ranges sorted by their first code point; code points in no range are of no class. Made by
 // scripts/grapheme-table.pl: run it again for a newer Unicode, do not edit by hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Unicode classes that decide where one user-perceived character (an extended grapheme
 // cluster) ends and the next begins: the data behind model/characters.h.

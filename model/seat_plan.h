@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who sits where: how many seats play, the order the turn goes round, and which seats form each
 // side. Every game the launcher offers is one of these; the rules read them and nothing else.

@@ -21,7 +21,8 @@ bool CNameDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     for (const char* name : g_strDefaultName) m_cbNames.AddString(name);
     m_cbNames.SetCurSel(0);
-    m_cbNames.LimitText(static_cast<int>(kNameCharacters), Tr("NamePrompt", "At most %1 characters").Arg(static_cast<long long>(kNameCharacters)));
+    m_cbNames.LimitText(static_cast<int>(kNameCharacters),
+                        Tr("NamePrompt", "At most %1 characters").Arg(static_cast<long long>(kNameCharacters)));
 
     if (m_nSeat != 0)
         SetWindowText(Tr("NamePrompt", "Player %1 name").Arg(m_nSeat));

@@ -1,4 +1,5 @@
 #!/usr/bin/env perl
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the body of model/grapheme_table.cpp from the Unicode Character Database that comes with
 # Perl: the Grapheme_Cluster_Break and Extended_Pictographic properties as one sorted list of
 # ranges. Hangul syllables (LV, LVT) are left out: their class follows from their code point.
@@ -29,6 +30,7 @@ for my $class (@classes) {
 }
 @ranges = sort { $a->[0] <=> $b->[0] } @ranges;
 
+print "// SPDX-License-Identifier: GPL-3.0-or-later\n";
 print "// The Grapheme_Cluster_Break and Extended_Pictographic classes of Unicode ", Unicode::UCD::UnicodeVersion(), ", as\n";
 print "// ranges sorted by their first code point; code points in no range are of no class. Made by\n";
 print "// scripts/grapheme-table.pl: run it again for a newer Unicode, do not edit by hand.\n";

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the test scripts: what the sanitizers report and when they fail a test.
 # ThreadSanitizer ends the program at its first report, with an exit status no test gives, and
 # knows Qt's own threads from tests/tsan.supp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The launcher's choices as the user's configuration keeps them between runs. Each value is
 // checked as it is read: a missing, damaged or out-of-range one gives that choice's start value,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the table shows of each event of the engine: the card dealt to its slot, the bid in the
 // seat's box and the log, the discards, the cards played, the tricks and the scores.
 #include "model/format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A narrow window made wide enough for its caption: the window manager's title bar would show
 // a seat's name in a prompt as no more than "...".
 #include <QApplication>

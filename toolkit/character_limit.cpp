@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit field's limit on its length, counted as a person counts: a letter with its combining
 // marks, or emoji joined into one picture, is one character.
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The column titles of a report list: a title too long for its column ends in an ellipsis, as
 // the list's cells do, instead of being cut off in the middle of a letter. The whole title is

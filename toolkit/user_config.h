@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's own configuration file, <config home>/quorlin/quorlin.conf ($XDG_CONFIG_HOME on
 // Linux), read and written a key at a time through Qt's settings. A key that is missing, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With five or six seats the stock can run short: a seat may discard only as many cards as are
 // left to draw after the earlier seats' discards, and a discard of more is refused unchanged.
 #include <gtest/gtest.h>

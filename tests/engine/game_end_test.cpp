@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Who wins once a side has 120: the bidding side if it has, else the side with the most points of
 // those that have, and on equal points the side whose seat comes first in play after the dealer.
 #include <gtest/gtest.h>

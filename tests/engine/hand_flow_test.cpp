@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of a hand on a stacked deck: where the deal puts each card, who bids when, what the
 // kitty does for the bidder, which seats the draw visits, and the trace lines on the way.
 #include <gtest/gtest.h>

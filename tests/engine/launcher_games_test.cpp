@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every game the launcher offers, played on the engine: who sits where, whole random games with
 // their invariants and replays, the draw limit of the larger tables, and the game's end.
 #include <gtest/gtest.h>

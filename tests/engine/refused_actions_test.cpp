@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every kind of action that is not legal where the game stands is refused with a reason, and
 // the game is exactly as it was.
 #include <gtest/gtest.h>

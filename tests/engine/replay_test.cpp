@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random games, stopped in every phase: a new game with the same settings, given the actions
 // recorded, reaches an equal state; and whatever is tried that the rules do not allow there is
 // refused without changing anything.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Engines on a stacked deck, and the steps that drive them, for the tests that need a known
 // hand: seat 1 deals the first hand, so the deal goes to seats 4, 3, 2, 1 and the kitty.

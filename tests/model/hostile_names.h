@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names chosen to break the text they are shown in: every bidirectional control alone and in
 // pairs, unmatched and nested isolates, piles of marks, joiners, emoji sequences, right-to-left

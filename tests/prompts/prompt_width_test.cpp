@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bid and trump prompts are titled with a seat's name: their windows grow until the title bar
 // has room for it, their controls kept centred, whatever the prompt before left in the window.
 #include <QApplication>

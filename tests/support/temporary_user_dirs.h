@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's configuration and state homes moved into a fresh temporary folder for as long as
 // the object lives, so that no test reads or writes the files of the person who runs it.

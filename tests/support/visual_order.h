@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a shown line reads once Qt lays it out. Each name in the line stands between the program's
 // isolate marks (U+2068 ... U+2069); everything else is the program's own. The line reads right

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names are text, never controls: whatever the players are called, every line that shows a name
 // (the log, the panel captions, the score columns, the prompts' captions, the names screen readers
 // read) keeps the program's own words in their order on screen, and shows no name longer than 40

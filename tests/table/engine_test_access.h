@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's state as a display test sets it up: a position painted directly, which the rules
 // would reach only through whole hands, or never.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Five and six seats at the table: every seat plays from its own panel, and with six the stock
 // runs short, so a discard asking for more than is left is refused with a message.
 #include "phase_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame's caption or a column's title too long for its place ends in an ellipsis inside it,
 // never in half a letter cut off at its edge. The text is drawn in red, so its ink can be told
 // from the frame's lines and the header's borders.
