@@ -149,7 +149,7 @@ protected:
 
     std::vector<u32> ComputerSeats() const {
         std::vector<u32> seats;
-        for (u32 seat = 1; seat <= 4; ++seat)
+        for (u32 seat = 1; seat <= kSeats; ++seat)
             if (m_computers[seat - 1] != nullptr) seats.push_back(seat);
         return seats;
     }
@@ -177,7 +177,7 @@ protected:
     // The launcher made the computer seats' inputs; they are given quicker players of the same
     // kind, each seeded from the game's seed.
     void GiveComputersQuickPlayers() {
-        for (u32 seat = 1; seat <= 4; ++seat) {
+        for (u32 seat = 1; seat <= kSeats; ++seat) {
             m_computers[seat - 1] = nullptr;
             if (!m_table->IsComputerSeat(seat)) continue;
             auto input =
@@ -515,7 +515,7 @@ protected:
 
     GameEnd m_end;
     bool m_bWaitForThoughts = true;
-    CComputerInput* m_computers[4] = {};  // per seat 1..4: its input when a computer plays it
+    CComputerInput* m_computers[kSeats] = {};  // per seat 1..: its input when a computer plays it
     unsigned m_computerSeats = 0;
     unsigned m_periodsWaited = 0;  // steps that found their computer still thinking
     unsigned m_closedMidThought = 0;
