@@ -11,18 +11,9 @@ namespace {
 void Usage(FILE* out) {
     std::fprintf(out,
                  "Usage: quorlin-arena [--games N] [--seed S] [--side-a KIND] [--side-b KIND] [--jobs J]\n"
-                 "  KIND is strong or baseline (default: strong against baseline).\n"
+                 "  KIND is easy, normal or hard (default: hard against normal).\n"
+                 "  J is the number of games played at once (default: the number of cores).\n"
                  "  Every deal is played twice with the sides swapping seats.\n");
-}
-
-bool ParseKind(const char* text, PlayerKind* kind) {
-    if (std::strcmp(text, "strong") == 0)
-        *kind = PlayerKind::Strong;
-    else if (std::strcmp(text, "baseline") == 0)
-        *kind = PlayerKind::Baseline;
-    else
-        return false;
-    return true;
 }
 
 bool ParseNumber(const char* text, unsigned long long* value) {
@@ -30,8 +21,6 @@ bool ParseNumber(const char* text, unsigned long long* value) {
     *value = std::strtoull(text, &end, 10);
     return end != text && *end == '\0';
 }
-
-const char* KindName(PlayerKind kind) { return kind == PlayerKind::Strong ? "strong" : "baseline"; }
 
 double Percent(std::uint64_t part, std::uint64_t whole) {
     return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
@@ -61,9 +50,9 @@ int main(int argc, char** argv) {
         else if (std::strcmp(option, "--jobs") == 0 && isNumber && number > 0)
             settings.jobs = static_cast<u32>(number);
         else if (std::strcmp(option, "--side-a") == 0)
-            ok = ParseKind(value, &settings.sideA);
+            ok = ParseLevel(value, &settings.sideA);
         else if (std::strcmp(option, "--side-b") == 0)
-            ok = ParseKind(value, &settings.sideB);
+            ok = ParseLevel(value, &settings.sideB);
         else
             ok = false;
         if (!ok) {
@@ -89,16 +78,23 @@ int main(int argc, char** argv) {
     WilsonInterval(result.winsA, result.games, &low, &high);
     const double hands = result.hands == 0 ? 1.0 : static_cast<double>(result.hands);
     std::printf("%u games (%u duplicate deals), seed %llu: %s against %s\n", result.games, result.games / 2,
-                static_cast<unsigned long long>(settings.seed), KindName(settings.sideA), KindName(settings.sideB));
+                static_cast<unsigned long long>(settings.seed), LevelName(settings.sideA), LevelName(settings.sideB));
     std::printf("%s side wins %.1f%% of games (95%% interval %.1f%% to %.1f%%), %u unfinished\n",
-                KindName(settings.sideA), Percent(result.winsA, result.games), 100 * low, 100 * high,
+                LevelName(settings.sideA), Percent(result.winsA, result.games), 100 * low, 100 * high,
                 result.unfinished);
     std::printf("hands: %llu, %.1f per game\n", static_cast<unsigned long long>(result.hands), hands / result.games);
-    std::printf("points per hand: %s %.2f, %s %.2f\n", KindName(settings.sideA),
-                static_cast<double>(result.pointsA) / hands, KindName(settings.sideB),
+    std::printf("points per hand: %s %.2f, %s %.2f\n", LevelName(settings.sideA),
+                static_cast<double>(result.pointsA) / hands, LevelName(settings.sideB),
                 static_cast<double>(result.pointsB) / hands);
-    std::printf("bids made: %s %u of %u (%.1f%%), %s %u of %u (%.1f%%)\n", KindName(settings.sideA), result.madeA,
-                result.contractsA, Percent(result.madeA, result.contractsA), KindName(settings.sideB), result.madeB,
+    std::printf("bids made: %s %u of %u (%.1f%%), %s %u of %u (%.1f%%)\n", LevelName(settings.sideA), result.madeA,
+                result.contractsA, Percent(result.madeA, result.contractsA), LevelName(settings.sideB), result.madeB,
                 result.contractsB, Percent(result.madeB, result.contractsB));
+    double madeLow = 0;
+    double madeHigh = 0;
+    const u32 contracts = result.contractsA + result.contractsB;
+    const u32 made = result.madeA + result.madeB;
+    WilsonInterval(made, contracts, &madeLow, &madeHigh);
+    std::printf("bids made by both sides: %u of %u (%.1f%%, 95%% interval %.1f%% to %.1f%%)\n", made, contracts,
+                Percent(made, contracts), 100 * madeLow, 100 * madeHigh);
     return 0;
 }

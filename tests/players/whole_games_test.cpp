@@ -8,11 +8,15 @@
 
 namespace {
 // Few deals per decision: these games check the rules, not the strength.
-StrongSettings QuickSettings() {
-    StrongSettings settings;
-    settings.playDeals = 2;
-    settings.keepDeals = 1;
-    settings.trumpDeals = 1;
+MatchSettings QuickSettings() {
+    MatchSettings settings;
+    settings.normal.playDeals = 2;
+    settings.normal.keepDeals = 1;
+    settings.normal.trumpDeals = 1;
+    settings.hard.fewestDeals = 1;
+    settings.hard.mostDeals = 2;
+    settings.hard.fewestPlayDeals = 1;
+    settings.hard.mostPlayDeals = 2;
     return settings;
 }
 
@@ -97,22 +101,20 @@ TEST_P(WholeGames, EndAtOneHundredTwentyWithEveryInvariant) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairings, WholeGames,
-                         ::testing::Values(Pairing{PlayerKind::Strong, PlayerKind::Baseline},
-                                           Pairing{PlayerKind::Baseline, PlayerKind::Strong},
-                                           Pairing{PlayerKind::Baseline, PlayerKind::Baseline}),
-                         [](const ::testing::TestParamInfo<Pairing>& info) {
-                             auto name = [](PlayerKind kind) {
-                                 return kind == PlayerKind::Strong ? "strong" : "baseline";
-                             };
-                             return std::string(name(info.param.team0)) + "_against_" + name(info.param.team1);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Pairings, WholeGames,
+    ::testing::Values(Pairing{PlayerKind::Normal, PlayerKind::Easy}, Pairing{PlayerKind::Easy, PlayerKind::Normal},
+                      Pairing{PlayerKind::Easy, PlayerKind::Easy}, Pairing{PlayerKind::Hard, PlayerKind::Normal},
+                      Pairing{PlayerKind::Easy, PlayerKind::Hard}),
+    [](const ::testing::TestParamInfo<Pairing>& info) {
+        return std::string(LevelName(info.param.team0)) + "_against_" + LevelName(info.param.team1);
+    });
 
 TEST(Match, IsTheSameForTheSameSeedWhateverTheNumberOfThreads) {
-    MatchSettings settings;
+    MatchSettings settings = QuickSettings();
     settings.games = 2;
     settings.seed = 9;
-    settings.strong = QuickSettings();
+    settings.sideA = PlayerKind::Hard;
     settings.jobs = 1;
     const MatchResult one = PlayMatch(settings, {});
     settings.jobs = 2;
@@ -126,8 +128,8 @@ TEST(Match, IsTheSameForTheSameSeedWhateverTheNumberOfThreads) {
 
 TEST(Match, TheDuplicateGamesOfADealSwapTheSides) {
     MatchSettings settings;
-    settings.sideA = PlayerKind::Baseline;
-    settings.sideB = PlayerKind::Baseline;
+    settings.sideA = PlayerKind::Easy;
+    settings.sideB = PlayerKind::Easy;
     // Baseline against itself on the same deal seed: the two games are one game seen from
     // both sides, so side A wins exactly one of them.
     const GameOutcome even = PlayMatchGame(settings, 0);
