@@ -127,34 +127,38 @@ i32 CHardPlayer::ChooseBid(const SeatView& view) {
         for (u32 i = 0; i < judged; ++i) allowed |= Bit(i * 4 + b);
         return tally.Best(allowed);
     };
-    SampleUntilClear(
-        tally, m_settings.fewestDeals, m_settings.mostDeals, m_stop,
-        [&](double* values) {
-            const ImaginedDeal deal = ImagineInferredDeal(view, m_random);
-            for (u32 i = 0; i < judged; ++i) {
-                const Contract contract{view.dealer, view.seat, suits[i], 0};
-                const CardMask keep = SimpleKeep(deal.hand[view.seat - 1], deal.kitty, true, suits[i]);
-                const int difference = PlayOutHand(deal, contract, view.seat, keep, m_solver);
-                for (u32 b = 0; b < 4; ++b) {
-                    values[i * 4 + b] = WithContract(difference, kBids[b]);
-                    makes[i][b] += (30 + difference) / 2 >= kBids[b] ? 1 : 0;
-                }
+    auto addDeal = [&](double* values) {
+        const ImaginedDeal deal = ImagineInferredDeal(view, m_random);
+        for (u32 i = 0; i < judged; ++i) {
+            const Contract contract{view.dealer, view.seat, suits[i], 0};
+            const CardMask keep = SimpleKeep(deal.hand[view.seat - 1], deal.kitty, true, suits[i]);
+            const int difference = PlayOutHand(deal, contract, view.seat, keep, m_solver);
+            for (u32 b = 0; b < 4; ++b) {
+                values[i * 4 + b] = WithContract(difference, kBids[b]);
+                makes[i][b] += (30 + difference) / 2 >= kBids[b] ? 1 : 0;
             }
-            values[pass] = needed;
-        },
-        [&] {
-            const u32 best = bestAt(lowest);
-            const std::uint64_t pair = Bit(best) | Bit(pass);
-            return tally.Leads(best, m_settings.clearMargin, pair) || tally.Leads(pass, m_settings.clearMargin, pair);
-        });
+        }
+        values[pass] = needed;
+    };
+    SampleUntilClear(tally, m_settings.fewestDeals, m_settings.mostDeals, m_stop, addDeal, [&] {
+        const u32 best = bestAt(lowest);
+        const std::uint64_t pair = Bit(best) | Bit(pass);
+        return tally.Leads(best, m_settings.clearMargin, pair) || tally.Leads(pass, m_settings.clearMargin, pair);
+    });
     if (tally.Deals() == 0 || tally.Mean(bestAt(lowest)) <= needed) return 0;
-    // Shut the opponents out with a higher bid when the hand nearly always makes it.
-    for (u32 b = 3; OpponentBidsLater(view) && b > lowest; --b) {
-        const u32 best = bestAt(b);
-        const double made = static_cast<double>(makes[best / 4][b]) / tally.Deals();
-        if (IsAllowedBid(view, kBids[b]) && made >= m_settings.raiseMakes && tally.Mean(best) > needed) return kBids[b];
-    }
-    return kBids[lowest];
+    // Shut the opponents out with a higher bid when the hand nearly always makes it; so strong a
+    // claim is judged on the most deals.
+    auto raise = [&] {
+        for (u32 b = 3; OpponentBidsLater(view) && b > lowest; --b) {
+            const u32 best = bestAt(b);
+            const double made = static_cast<double>(makes[best / 4][b]) / tally.Deals();
+            if (IsAllowedBid(view, kBids[b]) && made >= m_settings.raiseMakes && tally.Mean(best) > needed) return b;
+        }
+        return lowest;
+    };
+    if (raise() == lowest) return kBids[lowest];
+    SampleUntilClear(tally, m_settings.mostDeals, m_settings.mostDeals, m_stop, addDeal, [] { return false; });
+    return kBids[raise()];
 }
 
 u32 CHardPlayer::ChooseTrumps(const SeatView& view) {
