@@ -6,30 +6,31 @@
 #include "players/baseline_player.h"
 
 namespace {
-constexpr int kAttempts = 24;  // deals drawn for one accepted deal at most; the likeliest is kept
+constexpr int kAttempts = 40;  // deals drawn for one accepted deal at most; the likeliest is kept
 
-// The bid a hand's top trumps and length are worth in its best suit, or in `suit` when given:
-// two top trumps for 15, one more for each five points; three trumps make up for one top trump.
-i32 HandWorth(CardMask cards, u32 suit) {
+}  // namespace
+
+i32 BidWorth(CardMask cards, u32 suit) {
     i32 worth = 0;
     for (u32 s = 0; s < 4; ++s) {
         if (IsSuit(suit) && s != suit) continue;
         const i32 top = static_cast<i32>(TopTrumpCount(cards, s));
         const i32 length = CountCards(cards & RulesFor(s).trumps);
-        const i32 units = top + (top == 1 && length >= 3 ? 1 : 0);
+        const i32 units = top + (length >= 3 ? 1 : 0);
         worth = std::max(worth, units >= 2 ? std::min(30, 5 * units + 5) : 0);
     }
     return worth;
 }
 
+namespace {
 // How far a bid or pass is from what the hand's worth suggests, as a chance.
 double BidChance(i32 said, i32 worth, i32 highBefore, bool partnerHolds) {
     if (said > 0) {
         const i32 shortfall = said - worth;
-        return shortfall <= 0 ? 1.0 : shortfall <= 5 ? 0.6 : shortfall <= 10 ? 0.25 : 0.1;
+        return shortfall <= 0 ? 1.0 : shortfall <= 5 ? 0.15 : shortfall <= 10 ? 0.03 : 0.01;
     }
     if (partnerHolds || worth <= highBefore) return 1.0;
-    return worth - highBefore <= 5 ? 0.35 : 0.15;
+    return worth - highBefore <= 5 ? 0.3 : 0.05;
 }
 
 // A seat keeps its trumps and little else: `kept` cards say how many trumps it had.
@@ -73,7 +74,7 @@ double HandLikelihood(const SeatView& view, u32 seat, CardMask dealt, CardMask k
         const i32 said = view.bid[s - 1];
         if (s == seat && said != kNotAsked) {
             const bool partnerHolds = highBidder != 0 && TeamOf(highBidder) == TeamOf(seat);
-            const i32 worth = HandWorth(dealt, isBidder ? view.trumpSuit : NO_TRUMP);
+            const i32 worth = BidWorth(dealt, isBidder ? view.trumpSuit : NO_TRUMP);
             chance *= BidChance(said, worth, highBefore, partnerHolds);
         }
         if (said > 0) {

@@ -6,6 +6,10 @@
 // follow the inferred hands without ever ruling a hand out.
 #include "players/hand_outlook.h"
 
+// The bid a hand's top trumps and length are worth in its best suit, or in `suit` when given:
+// two top trumps for 15, one more for each five points; three trumps or more count as one more.
+i32 BidWorth(CardMask cards, u32 suit = NO_TRUMP);
+
 // The chance that `seat`, other than the viewing one, bid and kept as it did. Before the play,
 // `dealt` is its hand as dealt and `keptFrom` what it chose its keeps from (the bidder's kitty
 // included); during the play both are its cards after the draw, played ones included.
