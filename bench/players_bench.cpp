@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -68,15 +69,22 @@ void BM_Decision(benchmark::State& state, Kind kind) {
     const std::vector<SeatView>& views = Views(kind);
     Player player(7);
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     std::size_t i = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         Decide(player, kind, views[i++ % views.size()]);
+        cpuTimes.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
+    std::sort(cpuTimes.begin(), cpuTimes.end());
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["worst_ms"] = times.back();
+    // The processor's own time: on a machine shared with other work it is what one core would take.
+    state.counters["cpu_median_ms"] = cpuTimes[cpuTimes.size() / 2];
+    state.counters["cpu_worst_ms"] = cpuTimes.back();
 }
 }  // namespace
 
