@@ -206,21 +206,17 @@ KeepChoice CHardPlayer::ChooseKeeps(const SeatView& view) {
 u32 CHardPlayer::ChoosePlay(const SeatView& view) {
     const u32 legal = ScratchGame(view).LegalSlots();
     u32 slots[5];
-    u32 cards[5];
     u32 count = 0;
     for (u32 slot = 1; slot <= 5; ++slot) {
-        if ((legal >> (slot - 1)) & 1u) {
-            slots[count] = slot;
-            cards[count++] = view.hand[slot - 1];
-        }
+        if ((legal >> (slot - 1)) & 1u) slots[count++] = slot;
     }
     if (count <= 1 || Stopped()) return count >= 1 ? slots[0] : 0;
     // Lowest first, so that among plays of equal worth the higher cards are kept back.
     const TrumpRules& rules = RulesFor(view.trumpSuit);
-    u32 order[5] = {0, 1, 2, 3, 4};
-    SortBy(order, count, [&](u32 a, u32 b) { return PlayStrength(rules, cards[a]) < PlayStrength(rules, cards[b]); });
+    auto strength = [&](u32 slot) { return PlayStrength(rules, view.hand[slot - 1]); };
+    SortBy(slots, count, [&](u32 a, u32 b) { return strength(a) < strength(b); });
     u32 ordered[5];
-    for (u32 i = 0; i < count; ++i) ordered[i] = cards[order[i]];
+    for (u32 i = 0; i < count; ++i) ordered[i] = view.hand[slots[i] - 1];
     const int sign = TeamOf(view.seat) == 0 ? 1 : -1;
     SampleTally tally(count);
     SampleUntilClear(
@@ -233,5 +229,5 @@ u32 CHardPlayer::ChoosePlay(const SeatView& view) {
             for (u32 i = 0; i < count; ++i) values[i] = sign * solved[i];
         },
         [&] { return tally.Leads(tally.Best(), m_settings.clearMargin); });
-    return slots[order[tally.Best()]];
+    return slots[tally.Best()];
 }

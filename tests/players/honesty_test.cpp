@@ -13,19 +13,13 @@
 
 #include "arena/match.h"
 #include "model/trace.h"
+#include "quick_settings.h"
 
 namespace {
 constexpr u32 kHandsPerGame = 10;  // enough for every kind of decision many times over
 
 MatchSettings QuickSettings() {
-    MatchSettings settings;
-    settings.normal.playDeals = 3;
-    settings.normal.keepDeals = 2;
-    settings.normal.trumpDeals = 2;
-    settings.hard.fewestDeals = 1;
-    settings.hard.mostDeals = 2;
-    settings.hard.fewestPlayDeals = 1;
-    settings.hard.mostPlayDeals = 2;
+    MatchSettings settings = QuickMatchSettings();
     settings.hard.judgedSuits = 2;
     return settings;
 }

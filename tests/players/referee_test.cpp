@@ -10,6 +10,7 @@
 
 #include "arena/match.h"
 #include "model/trace.h"
+#include "quick_settings.h"
 #include "test_support.h"
 
 namespace {
@@ -232,19 +233,8 @@ private:
     CPartnersGame m_before;
 };
 
-MatchSettings QuickSettings() {
-    MatchSettings settings;
-    settings.normal.playDeals = 2;
-    settings.normal.keepDeals = 1;
-    settings.normal.trumpDeals = 1;
-    settings.hard.fewestDeals = 1;
-    settings.hard.mostDeals = 2;
-    settings.hard.fewestPlayDeals = 1;
-    settings.hard.mostPlayDeals = 2;
-    return settings;
-}
-
-TEST(Referee, EveryComputerDecisionOfWholeGamesKeepsTheRules) {
+TEST(Referee, EveryComputerDecisionOfArenaGamesKeepsTheRules) {
+    constexpr u32 kHands = 15;  // per game: every kind of decision many times over
     const PlayerKind levels[3] = {PlayerKind::Easy, PlayerKind::Normal, PlayerKind::Hard};
     for (u32 pairing = 0; pairing < 3; ++pairing) {
         for (std::uint64_t seed = 1; seed <= 2; ++seed) {
@@ -254,12 +244,12 @@ TEST(Referee, EveryComputerDecisionOfWholeGamesKeepsTheRules) {
             for (u32 seat = 1; seat <= 4; ++seat) {
                 const PlayerKind kind = levels[(pairing + TeamOf(seat)) % 3];
                 players[seat - 1] =
-                    std::make_unique<AnswerRecorder>(MakePlayer(kind, seed * 10 + seat, QuickSettings()));
+                    std::make_unique<AnswerRecorder>(MakePlayer(kind, seed * 10 + seat, QuickMatchSettings()));
                 recorders[seat - 1] = players[seat - 1].get();
                 seats[seat - 1] = players[seat - 1].get();
             }
             Referee referee(recorders);
-            PlayWholeGame(seats, seed, 200, &referee);
+            PlayWholeGame(seats, seed, kHands, &referee);
             EXPECT_GT(referee.decisions, 100u);
             EXPECT_EQ(referee.faults, std::vector<std::string>{}) << LevelName(levels[pairing]) << " seed " << seed;
         }

@@ -5,21 +5,9 @@
 
 #include "arena/match.h"
 #include "players/baseline_player.h"
+#include "quick_settings.h"
 
 namespace {
-// Few deals per decision: these games check the rules, not the strength.
-MatchSettings QuickSettings() {
-    MatchSettings settings;
-    settings.normal.playDeals = 2;
-    settings.normal.keepDeals = 1;
-    settings.normal.trumpDeals = 1;
-    settings.hard.fewestDeals = 1;
-    settings.hard.mostDeals = 2;
-    settings.hard.fewestPlayDeals = 1;
-    settings.hard.mostPlayDeals = 2;
-    return settings;
-}
-
 // Checks, after every step of every hand, what must hold whoever plays: each card in one place,
 // full hands after the draw, five tricks of four cards, and points that add up.
 class InvariantWatcher : public GameWatcher {
@@ -88,7 +76,7 @@ TEST_P(WholeGames, EndAtOneHundredTwentyWithEveryInvariant) {
         std::unique_ptr<CSeatPlayer> players[4];
         for (u32 seat = 1; seat <= 4; ++seat) {
             const PlayerKind kind = CPartnersGame::GetTeam(seat) == 0 ? GetParam().team0 : GetParam().team1;
-            players[seat - 1] = MakePlayer(kind, seed * 10 + seat, QuickSettings());
+            players[seat - 1] = MakePlayer(kind, seed * 10 + seat, QuickMatchSettings());
         }
         CSeatPlayer* const seats[4] = {players[0].get(), players[1].get(), players[2].get(), players[3].get()};
         InvariantWatcher watcher;
@@ -111,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Match, IsTheSameForTheSameSeedWhateverTheNumberOfThreads) {
-    MatchSettings settings = QuickSettings();
+    MatchSettings settings = QuickMatchSettings();
     settings.games = 2;
     settings.seed = 9;
     settings.sideA = PlayerKind::Hard;
