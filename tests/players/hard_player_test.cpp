@@ -98,7 +98,12 @@ TEST(HardPlayer, AfterAStopEveryDecisionAnswersAtOnceAndLegally) {
     endless.fewestPlayDeals = endless.mostPlayDeals = 1000000;
     CHardPlayer player(2, endless);
     const SeatView bidder = AfterBidding(ViewOf(4, "5c Jc 7h 9d 2s"), 4, 0);
-    std::thread thinker([&] { EXPECT_EQ(player.ChooseBid(ViewOf(4, "5c Jc Ah Kc 2s")), 0); });
+    // Stopped mid-thought or before it starts: either way a legal answer, whatever it is.
+    std::thread thinker([&] {
+        const SeatView first = ViewOf(4, "5c Jc Ah Kc 2s");
+        const i32 bid = player.ChooseBid(first);
+        EXPECT_TRUE(bid == 0 || IsAllowedBid(first, bid)) << bid;
+    });
     player.RequestStop();
     thinker.join();
     EXPECT_EQ(player.ChooseBid(ViewOf(4, "5c Jc Ah Kc 2s")), 0);
