@@ -25,23 +25,14 @@ constexpr char kUsage[] =
     "                      number (default 2000)\n"
     "      --seed=S        the first deal's seed, 0 to 18446744073709551615\n"
     "                      (default 1)\n"
-    "      --side-a=KIND   side A's player, strong or baseline (default strong)\n"
-    "      --side-b=KIND   side B's player, strong or baseline (default baseline)\n"
-    "      --jobs=J        games played at once, 1 to 1024 (default 1)\n"
+    "      --side-a=LEVEL  side A's player, easy, normal or hard (default hard)\n"
+    "      --side-b=LEVEL  side B's player, easy, normal or hard (default normal)\n"
+    "      --jobs=J        games played at once, 1 to 1024 (default: the number\n"
+    "                      of cores)\n"
     "  -h, --help          show this help and exit\n"
     "      --version       show the version and exit\n"
     "\n"
     "Each option's value may also follow it as the next argument.\n";
-
-bool ParseKind(const std::string& text, PlayerKind* kind) {
-    if (text == "strong")
-        *kind = PlayerKind::Strong;
-    else if (text == "baseline")
-        *kind = PlayerKind::Baseline;
-    else
-        return false;
-    return true;
-}
 
 // A plain decimal number from low to high; no sign, no spaces, no wrapping round.
 bool ParseNumber(const std::string& text, std::uint64_t low, std::uint64_t high, std::uint64_t* value) {
@@ -77,10 +68,10 @@ const std::vector<ValueOption>& ValueOptions() {
          [](const std::string& text, MatchSettings* settings) {
              return ParseNumber(text, 0, UINT64_MAX, &settings->seed);
          }},
-        {"side-a", "strong or baseline",
-         [](const std::string& text, MatchSettings* settings) { return ParseKind(text, &settings->sideA); }},
-        {"side-b", "strong or baseline",
-         [](const std::string& text, MatchSettings* settings) { return ParseKind(text, &settings->sideB); }},
+        {"side-a", "easy, normal or hard",
+         [](const std::string& text, MatchSettings* settings) { return ParseLevel(text.c_str(), &settings->sideA); }},
+        {"side-b", "easy, normal or hard",
+         [](const std::string& text, MatchSettings* settings) { return ParseLevel(text.c_str(), &settings->sideB); }},
         {"jobs", "a whole number from 1 to 1024", Number(1, 1024, &MatchSettings::jobs)},
     };
     return options;
@@ -118,8 +109,6 @@ Parsed ParseOptions(int argc, char** argv, MatchSettings* settings) {
     return Parsed::Run;
 }
 
-const char* KindName(PlayerKind kind) { return kind == PlayerKind::Strong ? "strong" : "baseline"; }
-
 double Percent(std::uint64_t part, std::uint64_t whole) {
     return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
 }
@@ -150,16 +139,23 @@ int main(int argc, char** argv) {
     WilsonInterval(result.winsA, result.games, &low, &high);
     const double hands = result.hands == 0 ? 1.0 : static_cast<double>(result.hands);
     std::printf("%u games (%u duplicate deals), seed %llu: %s against %s\n", result.games, result.games / 2,
-                static_cast<unsigned long long>(settings.seed), KindName(settings.sideA), KindName(settings.sideB));
+                static_cast<unsigned long long>(settings.seed), LevelName(settings.sideA), LevelName(settings.sideB));
     std::printf("%s side wins %.1f%% of games (95%% interval %.1f%% to %.1f%%), %u unfinished\n",
-                KindName(settings.sideA), Percent(result.winsA, result.games), 100 * low, 100 * high,
+                LevelName(settings.sideA), Percent(result.winsA, result.games), 100 * low, 100 * high,
                 result.unfinished);
     std::printf("hands: %llu, %.1f per game\n", static_cast<unsigned long long>(result.hands), hands / result.games);
-    std::printf("points per hand: %s %.2f, %s %.2f\n", KindName(settings.sideA),
-                static_cast<double>(result.pointsA) / hands, KindName(settings.sideB),
+    std::printf("points per hand: %s %.2f, %s %.2f\n", LevelName(settings.sideA),
+                static_cast<double>(result.pointsA) / hands, LevelName(settings.sideB),
                 static_cast<double>(result.pointsB) / hands);
-    std::printf("bids made: %s %u of %u (%.1f%%), %s %u of %u (%.1f%%)\n", KindName(settings.sideA), result.madeA,
-                result.contractsA, Percent(result.madeA, result.contractsA), KindName(settings.sideB), result.madeB,
+    std::printf("bids made: %s %u of %u (%.1f%%), %s %u of %u (%.1f%%)\n", LevelName(settings.sideA), result.madeA,
+                result.contractsA, Percent(result.madeA, result.contractsA), LevelName(settings.sideB), result.madeB,
                 result.contractsB, Percent(result.madeB, result.contractsB));
+    double madeLow = 0;
+    double madeHigh = 0;
+    const u32 contracts = result.contractsA + result.contractsB;
+    const u32 made = result.madeA + result.madeB;
+    WilsonInterval(made, contracts, &madeLow, &madeHigh);
+    std::printf("bids made by both sides: %u of %u (%.1f%%, 95%% interval %.1f%% to %.1f%%)\n", made, contracts,
+                Percent(made, contracts), 100 * madeLow, 100 * madeHigh);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -34,9 +35,32 @@ void Add(MatchResult& result, const GameOutcome& outcome, bool aIsTeam0) {
 }
 }  // namespace
 
-std::unique_ptr<CSeatPlayer> MakePlayer(PlayerKind kind, std::uint64_t seed, const StrongSettings& strong) {
-    if (kind == PlayerKind::Strong) return std::make_unique<CStrongPlayer>(seed, strong);
-    return std::make_unique<CBaselinePlayer>();
+const char* LevelName(PlayerKind kind) {
+    switch (kind) {
+    case PlayerKind::Easy: return "easy";
+    case PlayerKind::Normal: return "normal";
+    default: return "hard";
+    }
+}
+
+bool ParseLevel(const char* name, PlayerKind* kind) {
+    for (PlayerKind level : {PlayerKind::Easy, PlayerKind::Normal, PlayerKind::Hard}) {
+        if (std::strcmp(name, LevelName(level)) == 0) {
+            *kind = level;
+            return true;
+        }
+    }
+    return false;
+}
+
+u32 DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+std::unique_ptr<CSeatPlayer> MakePlayer(PlayerKind kind, std::uint64_t seed, const MatchSettings& settings) {
+    switch (kind) {
+    case PlayerKind::Easy: return std::make_unique<CBaselinePlayer>();
+    case PlayerKind::Normal: return std::make_unique<CStrongPlayer>(seed, settings.normal);
+    default: return std::make_unique<CHardPlayer>(seed, settings.hard);
+    }
 }
 
 GameOutcome PlayMatchGame(const MatchSettings& settings, u32 game) {
@@ -45,7 +69,7 @@ GameOutcome PlayMatchGame(const MatchSettings& settings, u32 game) {
     for (u32 seat = 1; seat <= 4; ++seat) {
         const bool sideA = (PartnersPlan().SideOf(seat) == 0) == aIsTeam0;
         const std::uint64_t seed = Mix(settings.seed ^ Mix(game * 8ULL + seat));
-        players[seat - 1] = MakePlayer(sideA ? settings.sideA : settings.sideB, seed, settings.strong);
+        players[seat - 1] = MakePlayer(sideA ? settings.sideA : settings.sideB, seed, settings);
     }
     CSeatPlayer* const seats[4] = {players[0].get(), players[1].get(), players[2].get(), players[3].get()};
     return PlayWholeGame(seats, Mix(settings.seed + game / 2), settings.maxHands);

@@ -7,18 +7,27 @@
 #include <memory>
 
 #include "arena/whole_game.h"
+#include "players/hard_player.h"
 #include "players/strong_player.h"
 
-enum class PlayerKind { Strong, Baseline };
+// The levels of computer player: easy is the baseline player, normal the strong one.
+enum class PlayerKind { Easy, Normal, Hard };
+
+const char* LevelName(PlayerKind kind);  // "easy", "normal", "hard"
+bool ParseLevel(const char* name, PlayerKind* kind);
+
+// The number of cores, at least one.
+u32 DefaultJobs();
 
 struct MatchSettings {
     u32 games = 2000;  // rounded up to whole pairs
     std::uint64_t seed = 1;
-    PlayerKind sideA = PlayerKind::Strong;
-    PlayerKind sideB = PlayerKind::Baseline;
-    u32 jobs = 1;        // games played at once, one thread each
-    u32 maxHands = 200;  // a game still open after this many hands counts as unfinished
-    StrongSettings strong;
+    PlayerKind sideA = PlayerKind::Hard;
+    PlayerKind sideB = PlayerKind::Normal;
+    u32 jobs = DefaultJobs();  // games played at once, one thread each
+    u32 maxHands = 200;        // a game still open after this many hands counts as unfinished
+    StrongSettings normal;
+    HardSettings hard;
 };
 
 struct MatchResult {
@@ -34,7 +43,7 @@ struct MatchResult {
     u32 madeB = 0;
 };
 
-std::unique_ptr<CSeatPlayer> MakePlayer(PlayerKind kind, std::uint64_t seed, const StrongSettings& strong);
+std::unique_ptr<CSeatPlayer> MakePlayer(PlayerKind kind, std::uint64_t seed, const MatchSettings& settings);
 
 // Game g of a match: side A holds seats 1 and 3 in even games, 2 and 4 in odd ones.
 GameOutcome PlayMatchGame(const MatchSettings& settings, u32 game);

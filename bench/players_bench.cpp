@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Decision time of the strong computer player per kind of decision, on one core, over views
-// collected from seeded games: the mean per decision, and its median and worst as counters.
+// Decision time of the normal and hard computer players per kind of decision, on one core, over
+// views collected from seeded games: the mean per decision, and its median and worst as counters.
 // Views of plays with a single legal card are left out: those are answered without a search.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "arena/whole_game.h"
 #include "players/baseline_player.h"
+#include "players/hard_player.h"
 #include "players/scratch_game.h"
 #include "players/strong_player.h"
 
@@ -53,7 +56,7 @@ const std::vector<SeatView>& Views(Kind kind) {
     return all[kind];
 }
 
-void Decide(CStrongPlayer& player, Kind kind, const SeatView& view) {
+void Decide(CSeatPlayer& player, Kind kind, const SeatView& view) {
     switch (kind) {
     case kBid: benchmark::DoNotOptimize(player.ChooseBid(view)); break;
     case kTrumps: benchmark::DoNotOptimize(player.ChooseTrumps(view)); break;
@@ -62,19 +65,27 @@ void Decide(CStrongPlayer& player, Kind kind, const SeatView& view) {
     }
 }
 
+template <typename Player>
 void BM_Decision(benchmark::State& state, Kind kind) {
     const std::vector<SeatView>& views = Views(kind);
-    CStrongPlayer player(7);
+    Player player(7);
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     std::size_t i = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         Decide(player, kind, views[i++ % views.size()]);
+        cpuTimes.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
+    std::sort(cpuTimes.begin(), cpuTimes.end());
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["worst_ms"] = times.back();
+    // The processor's own time: on a machine shared with other work it is what one core would take.
+    state.counters["cpu_median_ms"] = cpuTimes[cpuTimes.size() / 2];
+    state.counters["cpu_worst_ms"] = cpuTimes.back();
 }
 }  // namespace
 
@@ -83,7 +94,12 @@ int main(int argc, char** argv) {
     const char* const names[kKinds] = {"bid", "trumps", "keeps", "play"};
     for (int kind = 0; kind < kKinds; ++kind) {
         const auto iterations = static_cast<benchmark::IterationCount>(Views(static_cast<Kind>(kind)).size());
-        benchmark::RegisterBenchmark(names[kind], BM_Decision, static_cast<Kind>(kind))
+        benchmark::RegisterBenchmark((std::string("normal/") + names[kind]).c_str(), BM_Decision<CStrongPlayer>,
+                                     static_cast<Kind>(kind))
+            ->Iterations(iterations)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("hard/") + names[kind]).c_str(), BM_Decision<CHardPlayer>,
+                                     static_cast<Kind>(kind))
             ->Iterations(iterations)
             ->Unit(benchmark::kMillisecond);
     }

@@ -25,9 +25,9 @@ for option in --help --version; do
   [ $? -eq 1 ] && grep -q '^quorlin-arena: write error' "$work/err" || fail "$option >/dev/full: $(cat "$work/err")"
 done
 
-# Two games, the smallest match, in each option form; baseline players, as the strong one is
+# Two games, the smallest match, in each option form; easy players, as the others are
 # slow in the sanitizer build and its play is not what this checks.
-for arguments in "--games=2 --seed=5 --jobs=2 --side-a=baseline" "--games 2 --seed 5 --side-a baseline --side-b=baseline --"; do
+for arguments in "--games=2 --seed=5 --jobs=2 --side-a=easy --side-b=easy" "--games 2 --seed 5 --side-a easy --side-b=easy --"; do
   # shellcheck disable=SC2086
   run $arguments
   [ "$status" -eq 0 ] && grep -q '^2 games (1 duplicate deals), seed 5: ' "$work/out" ||
@@ -49,7 +49,7 @@ done <<'CASES'
 --seed=-1|--seed takes a whole number from 0 to 18446744073709551615, not '-1'
 --seed 18446744073709551616|--seed takes a whole number from 0 to 18446744073709551615, not '18446744073709551616'
 --jobs=1025|--jobs takes a whole number from 1 to 1024, not '1025'
---side-a=weak|--side-a takes strong or baseline, not 'weak'
+--side-a=weak|--side-a takes easy, normal or hard, not 'weak'
 --games|option '--games' needs a value
 --bogus=1|unknown option '--bogus=1'
 stray|unexpected argument 'stray'

@@ -5,17 +5,9 @@
 
 #include "arena/match.h"
 #include "players/baseline_player.h"
+#include "quick_settings.h"
 
 namespace {
-// Few deals per decision: these games check the rules, not the strength.
-StrongSettings QuickSettings() {
-    StrongSettings settings;
-    settings.playDeals = 2;
-    settings.keepDeals = 1;
-    settings.trumpDeals = 1;
-    return settings;
-}
-
 // Checks, after every step of every hand, what must hold whoever plays: each card in one place,
 // full hands after the draw, five tricks of four cards, and points that add up.
 class InvariantWatcher : public GameWatcher {
@@ -84,7 +76,7 @@ TEST_P(WholeGames, EndAtOneHundredTwentyWithEveryInvariant) {
         std::unique_ptr<CSeatPlayer> players[4];
         for (u32 seat = 1; seat <= 4; ++seat) {
             const PlayerKind kind = PartnersPlan().SideOf(seat) == 0 ? GetParam().team0 : GetParam().team1;
-            players[seat - 1] = MakePlayer(kind, seed * 10 + seat, QuickSettings());
+            players[seat - 1] = MakePlayer(kind, seed * 10 + seat, QuickMatchSettings());
         }
         CSeatPlayer* const seats[4] = {players[0].get(), players[1].get(), players[2].get(), players[3].get()};
         InvariantWatcher watcher;
@@ -97,41 +89,42 @@ TEST_P(WholeGames, EndAtOneHundredTwentyWithEveryInvariant) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairings, WholeGames,
-                         ::testing::Values(Pairing{PlayerKind::Strong, PlayerKind::Baseline},
-                                           Pairing{PlayerKind::Baseline, PlayerKind::Strong},
-                                           Pairing{PlayerKind::Baseline, PlayerKind::Baseline}),
-                         [](const ::testing::TestParamInfo<Pairing>& info) {
-                             auto name = [](PlayerKind kind) {
-                                 return kind == PlayerKind::Strong ? "strong" : "baseline";
-                             };
-                             return std::string(name(info.param.team0)) + "_against_" + name(info.param.team1);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Pairings, WholeGames,
+    ::testing::Values(Pairing{PlayerKind::Normal, PlayerKind::Easy}, Pairing{PlayerKind::Easy, PlayerKind::Normal},
+                      Pairing{PlayerKind::Easy, PlayerKind::Easy}, Pairing{PlayerKind::Hard, PlayerKind::Normal},
+                      Pairing{PlayerKind::Easy, PlayerKind::Hard}),
+    [](const ::testing::TestParamInfo<Pairing>& info) {
+        return std::string(LevelName(info.param.team0)) + "_against_" + LevelName(info.param.team1);
+    });
 
-// Strong players asked to stop before the first deal, with far more deals per decision than a
-// game could wait for: every answer comes at once and is still legal, and the game ends.
-TEST(WholeGamesStopped, StrongPlayersToldToStopStillPlayLegalGamesToTheEnd) {
-    StrongSettings slow;
-    slow.playDeals = slow.keepDeals = slow.trumpDeals = 100'000;
-    std::unique_ptr<CSeatPlayer> players[4];
-    for (u32 seat = 1; seat <= 4; ++seat) {
-        players[seat - 1] = MakePlayer(PlayerKind::Strong, seat, slow);
-        players[seat - 1]->RequestStop();
+// Players asked to stop before the first deal, the normal level with far more deals per decision
+// than a game could wait for: every answer comes at once and is still legal, and the game ends.
+TEST(WholeGamesStopped, PlayersToldToStopStillPlayLegalGamesToTheEnd) {
+    MatchSettings slow;
+    slow.normal.playDeals = slow.normal.keepDeals = slow.normal.trumpDeals = 100'000;
+    for (const PlayerKind kind : {PlayerKind::Normal, PlayerKind::Hard}) {
+        SCOPED_TRACE(LevelName(kind));
+        std::unique_ptr<CSeatPlayer> players[4];
+        for (u32 seat = 1; seat <= 4; ++seat) {
+            players[seat - 1] = MakePlayer(kind, seat, slow);
+            players[seat - 1]->RequestStop();
+        }
+        CSeatPlayer* const seats[4] = {players[0].get(), players[1].get(), players[2].get(), players[3].get()};
+        InvariantWatcher watcher;
+        GameOutcome outcome;
+        ASSERT_NO_THROW(outcome = PlayWholeGame(seats, 4, 200, &watcher));
+        EXPECT_EQ(watcher.Failure(), "");
+        EXPECT_GE(outcome.winningTeam, 0);
+        EXPECT_EQ(watcher.Hands(), outcome.hands);
     }
-    CSeatPlayer* const seats[4] = {players[0].get(), players[1].get(), players[2].get(), players[3].get()};
-    InvariantWatcher watcher;
-    GameOutcome outcome;
-    ASSERT_NO_THROW(outcome = PlayWholeGame(seats, 4, 200, &watcher));
-    EXPECT_EQ(watcher.Failure(), "");
-    EXPECT_GE(outcome.winningTeam, 0);
-    EXPECT_EQ(watcher.Hands(), outcome.hands);
 }
 
 TEST(Match, IsTheSameForTheSameSeedWhateverTheNumberOfThreads) {
-    MatchSettings settings;
+    MatchSettings settings = QuickMatchSettings();
     settings.games = 2;
     settings.seed = 9;
-    settings.strong = QuickSettings();
+    settings.sideA = PlayerKind::Hard;
     settings.jobs = 1;
     const MatchResult one = PlayMatch(settings, {});
     settings.jobs = 2;
@@ -145,8 +138,8 @@ TEST(Match, IsTheSameForTheSameSeedWhateverTheNumberOfThreads) {
 
 TEST(Match, TheDuplicateGamesOfADealSwapTheSides) {
     MatchSettings settings;
-    settings.sideA = PlayerKind::Baseline;
-    settings.sideB = PlayerKind::Baseline;
+    settings.sideA = PlayerKind::Easy;
+    settings.sideB = PlayerKind::Easy;
     // Baseline against itself on the same deal seed: the two games are one game seen from
     // both sides, so side A wins exactly one of them.
     const GameOutcome even = PlayMatchGame(settings, 0);
