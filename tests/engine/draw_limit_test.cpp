@@ -57,6 +57,35 @@ TEST(DrawLimit, FiveSeatsTheDealerBidderMayDrawOnlyTheLastFour) {
     EXPECT_EQ(engine.Cards().CardsOut(), 52u);
 }
 
+// A seat that does not look at the stock (a computer) is held to what the rules allow: its
+// discard keeps cards from slot 1 on until the draw fits, and a card it may not play is
+// replaced by the first it may.
+TEST(DrawLimit, AnAnswerTheRulesRefuseIsHeldToTheNearestAllowedOne) {
+    CGameEngine engine = BaggedDealerGame(5);
+    for (int seat = 0; seat < 4; ++seat) DiscardInTurn(engine, 5);
+    RunGameSteps(engine);
+    ASSERT_EQ(engine.CardsLeftToDraw(), 4u);
+    const Action held = engine.WithinDraw(Discarding(engine, 5));
+    EXPECT_TRUE(held.keep[0]);
+    EXPECT_FALSE(held.keep[1]);
+    EXPECT_EQ(engine.DrawsAsked(held), 4u);
+    ApplyOrFail(engine, held);
+    RunGameSteps(engine);
+    ASSERT_EQ(engine.Phase(), EnginePhase::Playing);
+    ASSERT_TRUE(engine.TurnOffered());
+    const u32 seat = engine.Turn();
+    u32 first = 0;
+    for (u32 slot = kHandSlots; slot >= 1; --slot)
+        if (engine.IsPlayable(seat, slot)) first = slot;
+    ASSERT_NE(first, 0u);
+    for (const u32 refused : {0u, kHandSlots + 1}) EXPECT_EQ(engine.PlayableSlot(refused), first) << refused;
+    for (u32 slot = 1; slot <= kHandSlots; ++slot) {
+        if (engine.IsPlayable(seat, slot)) {
+            EXPECT_EQ(engine.PlayableSlot(slot), slot) << slot;
+        }
+    }
+}
+
 TEST(DrawLimit, SixSeatsTheStockOf19RunsOutBeforeTheLastSeats) {
     CGameEngine engine = BaggedDealerGame(6);
     RunGameSteps(engine);
